@@ -1,0 +1,29 @@
+// The game: asks the full-screen question, starts the kit and runs the frame loop.
+#include <ctime>
+
+#include "app/frame.h"
+#include "app/startup.h"
+#include "platform/kit.h"
+
+int main() {
+    set_window_title("ヌイカ");
+    if (ask_yes_no("スクリーン設定", "フルスクリーンモードで起動しますか？") == 0) set_windowed(1);
+    set_window_icon(103);
+    set_log_output(0);
+    set_run_in_background(1);
+
+    if (kit_init() == -1) return -1;
+    if (use_back_buffer() == -1) {
+        kit_end();
+        return -1;
+    }
+    seed_random(static_cast<uint32_t>(std::time(nullptr)));
+
+    start_game();
+    if (process_messages() == 0) {
+        while (run_frame(PACE_REAL_TIME)) {
+        }
+    }
+    kit_end();
+    return 0;
+}

@@ -1,0 +1,56 @@
+// The scene table and the passage scenes that hand on within the same frame.
+#include "app/scenes.h"
+
+#include "app/assets.h"
+#include "menus/title_menu.h"
+#include "platform/kit.h"
+#include "play/world.h"
+
+void reset_scene() {
+    world.menu_cursor = 0;
+    for (int32_t sound : sound_table.sounds) stop_sound(sound);
+    for (int i = 0; i < ITEM_BOX_COUNT; i++) {
+        world.boxes.box_x[i] = 510;
+        world.boxes.box_y[i] = 250 + 40 * i;
+        world.boxes.box_w[i] = 90;
+        world.boxes.box_h[i] = 34;
+    }
+}
+
+namespace {
+
+void enter_title() {
+    reset_scene();
+    world.scene = SCENE_TITLE;
+}
+
+void leave_to_stage_select() {
+    reset_scene();
+    world.scene = SCENE_STAGE_SELECT;
+}
+
+using SceneHandler = void (*)();
+
+constexpr SceneHandler SCENE_HANDLERS[SCENE_TABLE_SIZE] = {
+    enter_title,            // SCENE_TO_TITLE
+    title_menu,             // SCENE_TITLE
+    nullptr,                // 2: no screen writes it
+    nullptr,                // SCENE_PLAY
+    nullptr,                // SCENE_ENDING
+    nullptr,                // SCENE_START_STAGE
+    leave_to_stage_select,  // SCENE_LEAVE_FAILED
+    nullptr,                // SCENE_STAGE_SELECT
+    leave_to_stage_select,  // SCENE_LEAVE_CLEARED
+    nullptr,                // SCENE_SAVE
+    nullptr,                // SCENE_LOAD
+    nullptr,                // SCENE_KEY_CONFIG
+    nullptr,                // SCENE_QUIT: the loop ends after this frame
+};
+
+}  // namespace
+
+void run_scene_handler() {
+    const int32_t scene = world.scene;
+    if (scene < 0 || scene >= SCENE_TABLE_SIZE) return;
+    if (SCENE_HANDLERS[scene]) SCENE_HANDLERS[scene]();
+}

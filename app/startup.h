@@ -1,0 +1,5 @@
+// Start-up after the kit is running, shared by the game and the runner: the
+// splash with "ロード中", every asset, the slot summaries and the first scene reset.
+#pragma once
+
+void start_game();
