@@ -23,7 +23,7 @@ bool render_song(const Song& song, StereoLoop* out, std::string* error) {
         int64_t start = step_sample(song, e.step);
         int64_t end = step_sample(song, e.step + e.steps);
         Note note;
-        note.freq = voice.patch.pitch > 0 && e.midi == 0 ? voice.patch.pitch : midi_frequency(e.midi);
+        note.freq = voice.patch.pitch > 0 && e.midi == 0 ? voice.patch.pitch : midi_frequency(static_cast<float>(e.midi + voice.transpose));
         note.velocity = e.velocity * (1.0f + 0.06f * rng.bipolar());  // no two hits quite alike
         note.gate = std::max(1, static_cast<int>((end - start) * voice.gate));
         scratch.assign(note_length(voice.patch, note), 0.0f);

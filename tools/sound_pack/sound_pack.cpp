@@ -1,10 +1,12 @@
 // Writing the sound pack: every file made on its own worker thread, one per core.
 #include "tools/sound_pack/sound_pack.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -75,7 +77,12 @@ bool make_pack_file(int index, std::vector<uint8_t>* bytes, std::string* error) 
 
 bool write_sound_pack(const std::string& sound_dir, std::string* error) {
     using namespace sound_pack;
-    std::string folder = sound_dir.empty() || sound_dir.back() == '/' ? sound_dir : sound_dir + "/";
+    std::error_code failure;
+    if (!std::filesystem::is_directory(sound_dir, failure)) {
+        if (error) *error = sound_dir + ": not a folder";
+        return false;
+    }
+    std::string folder = sound_dir.back() == '/' ? sound_dir : sound_dir + "/";
     std::atomic<int> next{0};
     std::vector<std::string> errors(FILE_COUNT);
     auto work = [&] {
