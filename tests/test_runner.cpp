@@ -3,9 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "tests/runner_process.h"
 #include "tests/temp_dir.h"
-#include "tests/fresh_game.h"
 
 namespace {
 
