@@ -16,12 +16,12 @@ float seconds(int i) { return static_cast<float>(i) / SAMPLE_RATE; }
 // A sine that falls from three times its pitch, with a click of noise on top.
 void render_kick(const Patch& p, const Note& note, float* out, int length, Rng& rng) {
     float phase = 0.0f;
+    Decay sweep(0.03f), body_decay(p.amp.decay), click_decay(0.003f);
     for (int i = 0; i < length; ++i) {
-        float t = seconds(i);
-        float freq = p.pitch * (1.0f + 2.0f * std::exp(-t / 0.03f));
-        float body = sine(phase) * std::exp(-t / p.amp.decay);
+        float freq = p.pitch * (1.0f + 2.0f * sweep.next());
+        float body = sine(phase) * body_decay.next();
         phase = wrap_phase(phase + freq / SAMPLE_RATE);
-        float click = p.noise * rng.bipolar() * std::exp(-t / 0.003f);
+        float click = p.noise * rng.bipolar() * click_decay.next();
         out[i] = saturate(body + click, 1.5f + p.drive) * note.velocity * p.gain;
     }
 }
@@ -33,14 +33,14 @@ void render_snare(const Patch& p, const Note& note, float* out, int length, Rng&
     wires.tune(p.cutoff, 0.1f);
     Svf low_cut;
     low_cut.tune(800.0f, 0.0f);
+    Decay tone_decay(0.05f), bend(0.01f), rattle_decay(p.amp.decay);
     for (int i = 0; i < length; ++i) {
-        float t = seconds(i);
-        float tone = (0.6f * sine(phase1) + 0.4f * sine(phase2)) * std::exp(-t / 0.05f);
-        phase1 = wrap_phase(phase1 + p.pitch * (1.0f + 0.3f * std::exp(-t / 0.01f)) / SAMPLE_RATE);
+        float tone = (0.6f * sine(phase1) + 0.4f * sine(phase2)) * tone_decay.next();
+        phase1 = wrap_phase(phase1 + p.pitch * (1.0f + 0.3f * bend.next()) / SAMPLE_RATE);
         phase2 = wrap_phase(phase2 + p.pitch * 1.78f / SAMPLE_RATE);
         low_cut.run(rng.bipolar());
         wires.run(low_cut.high);
-        float rattle = wires.low * std::exp(-t / p.amp.decay);
+        float rattle = wires.low * rattle_decay.next();
         out[i] = saturate((1.0f - p.noise) * tone + p.noise * 1.6f * rattle, p.drive) * note.velocity * p.gain;
     }
 }
@@ -70,6 +70,7 @@ void render_metal(const Patch& p, const Note& note, float* out, int length, Rng&
     high.tune(p.cutoff, 0.2f);
     Svf top;
     top.tune(14000.0f, 0.0f);
+    Decay ring(p.amp.decay);
     for (int i = 0; i < length; ++i) {
         float t = seconds(i);
         float x = 0.0f;
@@ -81,7 +82,7 @@ void render_metal(const Patch& p, const Note& note, float* out, int length, Rng&
         high.run(x);
         top.run(high.high);
         float attack = std::fmin(t / 0.0005f, 1.0f);
-        out[i] = top.low * attack * std::exp(-t / p.amp.decay) * note.velocity * p.gain;
+        out[i] = top.low * attack * ring.next() * note.velocity * p.gain;
     }
 }
 
@@ -90,11 +91,11 @@ void render_tom(const Patch& p, const Note& note, float* out, int length, Rng& r
     float phase = 0.0f;
     Svf skin;
     skin.tune(p.pitch * 4.0f, 0.0f);
+    Decay bend(0.05f), body(p.amp.decay), slap(0.02f);
     for (int i = 0; i < length; ++i) {
-        float t = seconds(i);
-        phase = wrap_phase(phase + p.pitch * (1.0f + 0.5f * std::exp(-t / 0.05f)) / SAMPLE_RATE);
+        phase = wrap_phase(phase + p.pitch * (1.0f + 0.5f * bend.next()) / SAMPLE_RATE);
         skin.run(rng.bipolar());
-        float x = sine(phase) * std::exp(-t / p.amp.decay) + p.noise * skin.low * std::exp(-t / 0.02f);
+        float x = sine(phase) * body.next() + p.noise * skin.low * slap.next();
         out[i] = saturate(x, p.drive) * note.velocity * p.gain;
     }
 }

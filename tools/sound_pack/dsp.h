@@ -112,9 +112,28 @@ inline void fade_out(float* samples, int length, int fade) {
     for (int i = 0; i < fade; ++i) samples[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
+// tanh closely enough for saturation, and much faster than the library's.
+inline float soft_tanh(float x) {
+    if (x > 3.0f) return 1.0f;
+    if (x < -3.0f) return -1.0f;
+    float x2 = x * x;
+    return x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
+
 inline float saturate(float x, float drive) {
     if (drive <= 0) return x;
-    return std::tanh(x * drive) / std::tanh(drive);
+    return soft_tanh(x * drive) / soft_tanh(drive);
 }
+
+// exp(-t / time) for t = 0, 1, 2 ... samples, one multiplication a sample.
+struct Decay {
+    float level = 1.0f, fall;
+    explicit Decay(float seconds) : fall(std::exp(-1.0f / std::fmax(seconds * SAMPLE_RATE, 1.0f))) {}
+    float next() {
+        float now = level;
+        level *= fall;
+        return now;
+    }
+};
 
 }  // namespace sound_pack

@@ -53,45 +53,49 @@ struct ReverbChannel {
     }
 };
 
+// Runs `step` (input sample, whether to keep its output) over the loop's last seconds and
+// then over the whole loop, so the state at the loop start is what its end leaves behind.
+// Eight seconds is longer than any reverb or echo tail rings.
+template <typename Step>
+void run_looped(int length, Step step) {
+    const int priming = 8 * 44100;
+    for (int i = length > priming ? length - priming : 0; i < length; ++i) step(i, false);
+    for (int i = 0; i < length; ++i) step(i, true);
+}
+
 }  // namespace
 
 void add_looped_reverb(const std::vector<float>& send, float room, float damping, float level,
                        StereoLoop& mix) {
     ReverbChannel left(0), right(23);  // offset tunings widen the stereo image
     float feedback = 0.7f + 0.28f * room;
-    const int length = static_cast<int>(send.size());
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < length; ++i) {
-            float in = send[i] * 0.015f;
-            float l = left.run(in, feedback, damping);
-            float r = right.run(in, feedback, damping);
-            if (pass == 1) {
-                mix.left[i] += l * level;
-                mix.right[i] += r * level;
-            }
+    run_looped(static_cast<int>(send.size()), [&](int i, bool keep) {
+        float in = send[i] * 0.015f;
+        float l = left.run(in, feedback, damping);
+        float r = right.run(in, feedback, damping);
+        if (keep) {
+            mix.left[i] += l * level;
+            mix.right[i] += r * level;
         }
-    }
+    });
 }
 
 void add_looped_echo(const std::vector<float>& send, int delay, float feedback, float level, StereoLoop& mix) {
     std::vector<float> line_l(delay, 0.0f), line_r(delay, 0.0f);
     float tone_l = 0.0f, tone_r = 0.0f;  // repeats grow darker, as on tape
     int at = 0;
-    const int length = static_cast<int>(send.size());
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < length; ++i) {
-            float out_l = line_l[at], out_r = line_r[at];
-            tone_l += 0.35f * (out_l - tone_l);
-            tone_r += 0.35f * (out_r - tone_r);
-            line_l[at] = send[i] + feedback * tone_r;
-            line_r[at] = feedback * tone_l;
-            if (++at == delay) at = 0;
-            if (pass == 1) {
-                mix.left[i] += out_l * level;
-                mix.right[i] += out_r * level;
-            }
+    run_looped(static_cast<int>(send.size()), [&](int i, bool keep) {
+        float out_l = line_l[at], out_r = line_r[at];
+        tone_l += 0.35f * (out_l - tone_l);
+        tone_r += 0.35f * (out_r - tone_r);
+        line_l[at] = send[i] + feedback * tone_r;
+        line_r[at] = feedback * tone_l;
+        if (++at == delay) at = 0;
+        if (keep) {
+            mix.left[i] += out_l * level;
+            mix.right[i] += out_r * level;
         }
-    }
+    });
 }
 
 float soft_clip(float x) {

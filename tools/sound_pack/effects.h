@@ -9,8 +9,8 @@ struct StereoLoop {
     std::vector<float> left, right;
 };
 
-// Adds the reverb of `send` to `mix`. The input is run round the loop twice and only
-// the second pass is kept, so the tail of the last bar rings into the first.
+// Adds the reverb of `send` to `mix`. The reverb first hears the loop's last seconds,
+// so the tail of the last bar rings on into the first.
 void add_looped_reverb(const std::vector<float>& send, float room, float damping, float level,
                        StereoLoop& mix);
 

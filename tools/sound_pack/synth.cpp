@@ -203,19 +203,20 @@ void render_timpani(const Patch& p, const Note& note, float* out, int length, Rn
     const float ratio[4] = {1.0f, 1.504f, 1.742f, 2.0f};
     const float level[4] = {1.0f, 0.5f, 0.3f, 0.2f};
     float phase[4] = {0, 0, 0, 0};
+    Decay mode[4] = {Decay(p.amp.decay), Decay(p.amp.decay / 2), Decay(p.amp.decay / 3), Decay(p.amp.decay / 4)};
+    Decay settle(0.06f), stroke(0.03f);
     Svf thud;
     thud.tune(400.0f, 0.0f);
     for (int i = 0; i < length; ++i) {
-        float t = static_cast<float>(i) / SAMPLE_RATE;
-        float bend = 1.0f + 0.05f * std::exp(-t / 0.06f);
+        float bend = 1.0f + 0.05f * settle.next();
         float x = 0.0f;
         for (int m = 0; m < 4; ++m) {
-            x += level[m] * std::exp(-t * (1.0f + m) / p.amp.decay) * sine(phase[m]);
+            x += level[m] * mode[m].next() * sine(phase[m]);
             phase[m] = wrap_phase(phase[m] + note.freq * ratio[m] * bend / SAMPLE_RATE);
         }
         thud.run(rng.bipolar());
-        x += 1.5f * thud.low * std::exp(-t / 0.03f);
-        float attack = std::fmin(t / 0.003f, 1.0f);
+        x += 1.5f * thud.low * stroke.next();
+        float attack = std::fmin(static_cast<float>(i) / (0.003f * SAMPLE_RATE), 1.0f);
         out[i] = saturate(x * attack, p.drive) * note.velocity * p.gain;
     }
 }
@@ -248,7 +249,7 @@ constexpr KindInfo KINDS[PATCH_KIND_COUNT] = {
 float midi_frequency(float midi_note) { return 440.0f * std::exp2((midi_note - 69.0f) / 12.0f); }
 
 int note_length(const Patch& p, const Note& note) {
-    if (KINDS[p.kind].rings_out) return static_cast<int>((p.amp.decay * 5.0f + 0.05f) * SAMPLE_RATE);
+    if (KINDS[p.kind].rings_out) return static_cast<int>((p.amp.decay * 4.0f + 0.05f) * SAMPLE_RATE);
     int held = note.gate;
     if (p.amp.sustain <= 0) {  // a note that dies away by itself is silent long before a long gate ends
         held = std::min(held, static_cast<int>((p.amp.attack + 2.5f * p.amp.decay) * SAMPLE_RATE));
