@@ -1,11 +1,12 @@
 // The step sequencer's reading of patterns and chords, and a loop whose tails wrap.
+#include "tools/sound_pack/sequencer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "tools/sound_pack/mp3_encoder.h"
 #include "tools/sound_pack/patches.h"
-#include "tools/sound_pack/sequencer.h"
 
 namespace sound_pack {
 namespace {
@@ -36,7 +37,9 @@ Song small_song(std::vector<Section> sections) {
 
 TEST(Sequencer, ReadsNotesChordTonesHoldsAndRests) {
     Song song = small_song({
-        {"a", 2, "C | Am/E",
+        {"a",
+         2,
+         "C | Am/E",
          {
              {"bass", "0 . 1 2' | 0 - >C2+G2 ~"},
              {"pad", "* ~ | /"},
@@ -54,10 +57,10 @@ TEST(Sequencer, ReadsNotesChordTonesHoldsAndRests) {
     // Bass tones stack up from the chord's bass at or above C2 (36): C E G, then E A C.
     // The pad's C major is voiced within the octave from C4 (60).
     const Expected expected[] = {
-        {0, 0, 2, 36}, {0, 2, 1, 40}, {0, 3, 1, 55},            // C2 held, E2, G3 (G2 an octave up)
-        {0, 4, 1, 40}, {0, 6, 2, 36}, {0, 6, 2, 43},            // E2 (bass of Am/E), C2+G2 held to the bar's end
-        {1, 0, 4, 60}, {1, 0, 4, 64}, {1, 0, 4, 67},            // the whole chord for a bar
-        {2, 0, 1, 0},  {2, 2, 1, 0},  {2, 3, 1, 0},             // three hits
+        {0, 0, 2, 36}, {0, 2, 1, 40}, {0, 3, 1, 55},  // C2 held, E2, G3 (G2 an octave up)
+        {0, 4, 1, 40}, {0, 6, 2, 36}, {0, 6, 2, 43},  // E2 (bass of Am/E), C2+G2 held to the bar's end
+        {1, 0, 4, 60}, {1, 0, 4, 64}, {1, 0, 4, 67},  // the whole chord for a bar
+        {2, 0, 1, 0},  {2, 2, 1, 0},  {2, 3, 1, 0},   // three hits
     };
     ASSERT_EQ(events.size(), std::size(expected));
     for (size_t i = 0; i < events.size(); ++i) {
@@ -109,8 +112,9 @@ TEST(Sequencer, TailsAndReverbOfTheLastBarSoundAtTheLoopStart) {
     ASSERT_EQ(loop.left.size(), 4u * 22050u);
     float head = 0, before_note = 0;
     for (int i = 0; i < 2000; ++i) head = std::fmax(head, std::fabs(loop.left[i]));
-    for (int i = 3 * 22050 - 2000; i < 3 * 22050; ++i) before_note = std::fmax(before_note, std::fabs(loop.left[i]));
-    EXPECT_GT(head, 0.01f);  // the pad's release, come round
+    for (int i = 3 * 22050 - 2000; i < 3 * 22050; ++i)
+        before_note = std::fmax(before_note, std::fabs(loop.left[i]));
+    EXPECT_GT(head, 0.01f);        // the pad's release, come round
     EXPECT_GT(before_note, 0.0f);  // its reverb rings on across the whole loop
     EXPECT_LT(before_note, head);
 }

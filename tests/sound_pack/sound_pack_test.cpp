@@ -1,7 +1,8 @@
 // The generated pack, decoded back: every file there, the music the right length and
 // seamless at its loop point, the effects proper WAVs, and the same bytes every run.
-#include <gtest/gtest.h>
+#include "tools/sound_pack/sound_pack.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "tools/sound_pack/mp3_decoder.h"
 #include "tools/sound_pack/pack_files.h"
 #include "tools/sound_pack/songs.h"
-#include "tools/sound_pack/sound_pack.h"
 
 namespace sound_pack {
 namespace {
@@ -22,9 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The sound table's files, as the game loads them.
-const char* const SOUND_TABLE[] = {"空中終了.mp3",     "最強の敵達.mp3",         "終わりに備えて.mp3",
-                                   "安全地帯.mp3",     "重い戦い.mp3",           "小さな悪魔の物語.mp3",
-                                   "夜道に見る未来.mp3", "雷.wav", "声.wav"};
+const char* const SOUND_TABLE[] = {"空中終了.mp3",       "最強の敵達.mp3", "終わりに備えて.mp3",
+                                   "安全地帯.mp3",       "重い戦い.mp3",   "小さな悪魔の物語.mp3",
+                                   "夜道に見る未来.mp3", "雷.wav",         "声.wav"};
 
 std::vector<uint8_t> read_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -69,7 +69,7 @@ TEST_F(SoundPack, WritesEveryFileOfTheSoundTableAndNothingElse) {
 }
 
 TEST_F(SoundPack, MusicDecodesGaplesslyToExactlyItsLoop) {
-    const Song* songs[] = {safe_zone_song(),   stage_song(),          boss_song(),      heavy_battle_song(),
+    const Song* songs[] = {safe_zone_song(),    stage_song(),          boss_song(),      heavy_battle_song(),
                            little_devil_song(), ending_gallery_song(), night_road_song()};
     for (const Song* song : songs) {
         SCOPED_TRACE(song->file_name);
@@ -93,7 +93,8 @@ TEST_F(SoundPack, MusicDecodesGaplesslyToExactlyItsLoop) {
             head = std::max(head, std::fabs(audio.left[i]));
             tail = std::max(tail, std::fabs(audio.left[n - 1 - i]));
         }
-        for (size_t i = 0; i < n; ++i) peak = std::max({peak, std::fabs(audio.left[i]), std::fabs(audio.right[i])});
+        for (size_t i = 0; i < n; ++i)
+            peak = std::max({peak, std::fabs(audio.left[i]), std::fabs(audio.right[i])});
         EXPECT_GT(head, 0.01f);
         EXPECT_GT(tail, 0.01f);
         EXPECT_LT(peak, 0.99f);

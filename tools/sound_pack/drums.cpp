@@ -9,7 +9,9 @@ namespace sound_pack {
 
 namespace {
 
-float seconds(int i) { return static_cast<float>(i) / SAMPLE_RATE; }
+float seconds(int i) {
+    return static_cast<float>(i) / SAMPLE_RATE;
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ void render_snare(const Patch& p, const Note& note, float* out, int length, Rng&
         low_cut.run(rng.bipolar());
         wires.run(low_cut.high);
         float rattle = wires.low * rattle_decay.next();
-        out[i] = saturate((1.0f - p.noise) * tone + p.noise * 1.6f * rattle, p.drive) * note.velocity * p.gain;
+        out[i] =
+            saturate((1.0f - p.noise) * tone + p.noise * 1.6f * rattle, p.drive) * note.velocity * p.gain;
     }
 }
 

@@ -66,7 +66,9 @@ inline float blep(float phase, float step) {
     return 0.0f;
 }
 
-inline float wrap_phase(float phase) { return phase - std::floor(phase); }
+inline float wrap_phase(float phase) {
+    return phase - std::floor(phase);
+}
 
 // Attack, decay to sustain, release after the gate; the level of one sample after another,
 // reaching exactly 0 at the end of the release.
@@ -109,7 +111,8 @@ class EnvelopeState {
 // Fades the last `fade` samples to silence, so a sound never stops with a click.
 inline void fade_out(float* samples, int length, int fade) {
     fade = fade < length ? fade : length;
-    for (int i = 0; i < fade; ++i) samples[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    for (int i = 0; i < fade; ++i)
+        samples[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
 // tanh closely enough for saturation, and much faster than the library's.

@@ -80,7 +80,8 @@ void add_looped_reverb(const std::vector<float>& send, float room, float damping
     });
 }
 
-void add_looped_echo(const std::vector<float>& send, int delay, float feedback, float level, StereoLoop& mix) {
+void add_looped_echo(const std::vector<float>& send, int delay, float feedback, float level,
+                     StereoLoop& mix) {
     std::vector<float> line_l(delay, 0.0f), line_r(delay, 0.0f);
     float tone_l = 0.0f, tone_r = 0.0f;  // repeats grow darker, as on tape
     int at = 0;

@@ -87,7 +87,8 @@ bool read_pcm_wav(const std::vector<uint8_t>& b, DecodedAudio* out, std::string*
             for (size_t i = 0; i < frames; ++i) {
                 size_t first = at + 8 + i * 2 * out->channels;
                 out->left[i] = static_cast<int16_t>(little(b, first, 2)) / 32768.0f;
-                out->right[i] = static_cast<int16_t>(little(b, first + 2 * (out->channels - 1), 2)) / 32768.0f;
+                out->right[i] =
+                    static_cast<int16_t>(little(b, first + 2 * (out->channels - 1), 2)) / 32768.0f;
             }
             return true;
         }

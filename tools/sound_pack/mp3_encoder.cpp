@@ -82,7 +82,8 @@ uint16_t lame_tag_crc(const uint8_t* data, size_t size) {
     uint16_t crc = 0;
     for (size_t i = 0; i < size; ++i) {
         crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xa001) : crc >> 1;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xa001) : crc >> 1;
     }
     return crc;
 }
@@ -115,7 +116,8 @@ bool encode_looped_mp3(const StereoLoop& loop, std::vector<uint8_t>* mp3, std::s
     const float* l = loop.left.data();
     const float* r = loop.right.data();
     bool ok = append_encoded(lame.get(), l + length - LEAD_IN, r + length - LEAD_IN, LEAD_IN, mp3) &&
-              append_encoded(lame.get(), l, r, length, mp3) && append_encoded(lame.get(), l, r, LEAD_OUT, mp3);
+              append_encoded(lame.get(), l, r, length, mp3) &&
+              append_encoded(lame.get(), l, r, LEAD_OUT, mp3);
     uint8_t tail[7200];
     int bytes = ok ? lame_encode_flush(lame.get(), tail, sizeof tail) : -1;
     if (bytes < 0) {

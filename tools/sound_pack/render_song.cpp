@@ -23,7 +23,9 @@ bool render_song(const Song& song, StereoLoop* out, std::string* error) {
         int64_t start = step_sample(song, e.step);
         int64_t end = step_sample(song, e.step + e.steps);
         Note note;
-        note.freq = voice.patch.pitch > 0 && e.midi == 0 ? voice.patch.pitch : midi_frequency(static_cast<float>(e.midi + voice.transpose));
+        note.freq = voice.patch.pitch > 0 && e.midi == 0
+                        ? voice.patch.pitch
+                        : midi_frequency(static_cast<float>(e.midi + voice.transpose));
         note.velocity = e.velocity * (1.0f + 0.06f * rng.bipolar());  // no two hits quite alike
         note.gate = std::max(1, static_cast<int>((end - start) * voice.gate));
         scratch.assign(note_length(voice.patch, note), 0.0f);
@@ -45,7 +47,8 @@ bool render_song(const Song& song, StereoLoop* out, std::string* error) {
 
     add_looped_reverb(reverb_send, song.reverb_room, song.reverb_damping, song.reverb_level, mix);
     if (song.echo_steps > 0) {
-        int delay = static_cast<int>(std::lround(song.echo_steps * SAMPLE_RATE * 60.0 / (song.bpm * song.steps_per_beat)));
+        int delay = static_cast<int>(
+            std::lround(song.echo_steps * SAMPLE_RATE * 60.0 / (song.bpm * song.steps_per_beat)));
         add_looped_echo(echo_send, delay, song.echo_feedback, 1.0f, mix);
     }
     master_level(mix, song.loudness);

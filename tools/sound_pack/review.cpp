@@ -18,9 +18,9 @@ namespace {
 
 using sound_pack::DecodedAudio;
 
-constexpr const char* FILES[] = {"空中終了.mp3",     "最強の敵達.mp3",         "終わりに備えて.mp3",
-                                 "安全地帯.mp3",     "重い戦い.mp3",           "小さな悪魔の物語.mp3",
-                                 "夜道に見る未来.mp3", "雷.wav", "声.wav"};
+constexpr const char* FILES[] = {"空中終了.mp3",       "最強の敵達.mp3", "終わりに備えて.mp3",
+                                 "安全地帯.mp3",       "重い戦い.mp3",   "小さな悪魔の物語.mp3",
+                                 "夜道に見る未来.mp3", "雷.wav",         "声.wav"};
 constexpr int WIDTH = 1200, WAVE_H = 200, SPECTRUM_H = 256, SEAM_H = 160;
 constexpr int HEIGHT = WAVE_H + SPECTRUM_H + SEAM_H;
 constexpr int FFT_SIZE = 2048;
@@ -69,7 +69,8 @@ void draw_waveform(Picture& pic, const DecodedAudio& a) {
         int y0 = WAVE_H / 2 - static_cast<int>(high * (WAVE_H / 2 - 2));
         int y1 = WAVE_H / 2 - static_cast<int>(low * (WAVE_H / 2 - 2));
         bool clipped = high > 0.99f || low < -0.99f;
-        for (int y = y0; y <= y1; ++y) pic.put(x, y, clipped ? 255 : 90, clipped ? 40 : 200, clipped ? 40 : 255);
+        for (int y = y0; y <= y1; ++y)
+            pic.put(x, y, clipped ? 255 : 90, clipped ? 40 : 200, clipped ? 40 : 255);
     }
 }
 
@@ -91,7 +92,8 @@ void draw_spectrogram(Picture& pic, const DecodedAudio& a) {
             float db = 20.0f * std::log10(std::abs(frame[bin]) / (FFT_SIZE / 4) + 1e-7f);
             float v = std::clamp((db + 90.0f) / 80.0f, 0.0f, 1.0f);
             pic.put(x, WAVE_H + SPECTRUM_H - 1 - row, static_cast<uint8_t>(255 * std::min(1.0f, v * 1.6f)),
-                    static_cast<uint8_t>(255 * v * v), static_cast<uint8_t>(255 * std::min(1.0f, 3 * v) * (1 - v)));
+                    static_cast<uint8_t>(255 * v * v),
+                    static_cast<uint8_t>(255 * std::min(1.0f, 3 * v) * (1 - v)));
         }
     }
 }
@@ -162,7 +164,8 @@ int main(int argc, char** argv) {
             ok = sound_pack::decode_mp3(path, &audio, &error);
         } else {
             std::ifstream in(path, std::ios::binary);
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
             ok = sound_pack::read_pcm_wav(bytes, &audio, &error);
         }
         if (!ok || audio.left.empty()) {

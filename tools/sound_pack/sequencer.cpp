@@ -17,28 +17,28 @@ struct ChordQuality {
 };
 
 const std::vector<ChordQuality> QUALITIES = {
-    {"", {0, 4, 7}},               // major
-    {"m", {0, 3, 7}},              // minor
-    {"5", {0, 7}},                 // power chord
-    {"7", {0, 4, 7, 10}},          // dominant seventh
-    {"maj7", {0, 4, 7, 11}},       //
-    {"m7", {0, 3, 7, 10}},         //
-    {"mmaj7", {0, 3, 7, 11}},      // minor with a major seventh
-    {"m7b5", {0, 3, 6, 10}},       // half-diminished
-    {"dim", {0, 3, 6}},            //
-    {"dim7", {0, 3, 6, 9}},        //
-    {"aug", {0, 4, 8}},            //
-    {"sus4", {0, 5, 7}},           //
-    {"sus2", {0, 2, 7}},           //
-    {"7sus4", {0, 5, 7, 10}},      //
-    {"6", {0, 4, 7, 9}},           //
-    {"m6", {0, 3, 7, 9}},          //
-    {"add9", {0, 4, 7, 14}},       //
-    {"madd9", {0, 3, 7, 14}},      //
-    {"9", {0, 4, 7, 10, 14}},      //
-    {"maj9", {0, 4, 7, 11, 14}},   //
-    {"m9", {0, 3, 7, 10, 14}},     //
-    {"7b9", {0, 4, 7, 10, 13}},    // the dark dominant of minor keys
+    {"", {0, 4, 7}},              // major
+    {"m", {0, 3, 7}},             // minor
+    {"5", {0, 7}},                // power chord
+    {"7", {0, 4, 7, 10}},         // dominant seventh
+    {"maj7", {0, 4, 7, 11}},      //
+    {"m7", {0, 3, 7, 10}},        //
+    {"mmaj7", {0, 3, 7, 11}},     // minor with a major seventh
+    {"m7b5", {0, 3, 6, 10}},      // half-diminished
+    {"dim", {0, 3, 6}},           //
+    {"dim7", {0, 3, 6, 9}},       //
+    {"aug", {0, 4, 8}},           //
+    {"sus4", {0, 5, 7}},          //
+    {"sus2", {0, 2, 7}},          //
+    {"7sus4", {0, 5, 7, 10}},     //
+    {"6", {0, 4, 7, 9}},          //
+    {"m6", {0, 3, 7, 9}},         //
+    {"add9", {0, 4, 7, 14}},      //
+    {"madd9", {0, 3, 7, 14}},     //
+    {"9", {0, 4, 7, 10, 14}},     //
+    {"maj9", {0, 4, 7, 11, 14}},  //
+    {"m9", {0, 3, 7, 10, 14}},    //
+    {"7b9", {0, 4, 7, 10, 13}},   // the dark dominant of minor keys
 };
 
 struct Chord {
@@ -51,8 +51,10 @@ struct Chord {
 std::vector<std::string> split(const char* text) {
     std::string spaced;
     for (const char* c = text; *c; ++c) {
-        if (*c == '|') spaced += " | ";
-        else spaced += *c;
+        if (*c == '|')
+            spaced += " | ";
+        else
+            spaced += *c;
     }
     std::vector<std::string> tokens;
     std::istringstream in(spaced);
@@ -143,14 +145,17 @@ std::vector<int> voiced_tones(const Chord& chord, const Voice& voice) {
             if (pc != chord.bass) tones.push_back(above(pc, bass + 1));
         }
     } else {
-        for (int interval : *chord.intervals) tones.push_back(above((chord.root + interval) % 12, voice.low_note));
+        for (int interval : *chord.intervals)
+            tones.push_back(above((chord.root + interval) % 12, voice.low_note));
     }
     std::sort(tones.begin(), tones.end());
     tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
     return tones;
 }
 
-bool is_drum(const Voice& voice) { return voice.patch.kind >= PATCH_KICK; }
+bool is_drum(const Voice& voice) {
+    return voice.patch.kind >= PATCH_KICK;
+}
 
 // One step of a pitched line: the notes it starts (empty for a hold or a rest).
 struct Step {
@@ -172,9 +177,12 @@ bool read_note(const std::string& part, const Chord& chord, const Voice& voice, 
         int n = static_cast<int>(tones.size());
         int note = tones[index % n] + 12 * (index / n);
         for (; at < part.size(); ++at) {
-            if (part[at] == '\'') note += 12;
-            else if (part[at] == ',') note -= 12;
-            else return false;
+            if (part[at] == '\'')
+                note += 12;
+            else if (part[at] == ',')
+                note -= 12;
+            else
+                return false;
         }
         notes->push_back(note);
         return true;
@@ -232,8 +240,9 @@ bool read_line_tokens(const Line& line, bool drum, int steps_per_bar, std::vecto
     return true;
 }
 
-bool sequence_line(const Song& song, const Section& section, const Line& line, const std::vector<Chord>& chords,
-                   int first_step, std::vector<NoteEvent>* events, std::string* error) {
+bool sequence_line(const Song& song, const Section& section, const Line& line,
+                   const std::vector<Chord>& chords, int first_step, std::vector<NoteEvent>* events,
+                   std::string* error) {
     int voice_index = -1;
     for (size_t v = 0; v < song.voices.size(); ++v) {
         if (std::strcmp(song.voices[v].name, line.voice) == 0) voice_index = static_cast<int>(v);

@@ -38,8 +38,8 @@ struct Voice {
     float pan;     // -1 left .. 1 right
     float reverb;  // send levels
     float echo;
-    float gate = 1.0f;   // share of a note's steps the key stays down
-    int transpose = 0;   // semitones, to double another voice's line in another octave
+    float gate = 1.0f;  // share of a note's steps the key stays down
+    int transpose = 0;  // semitones, to double another voice's line in another octave
 };
 
 struct Line {

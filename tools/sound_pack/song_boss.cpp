@@ -28,6 +28,8 @@ constexpr const char* THEME =
 }  // namespace
 
 const Song* boss_song() {
+    // The song is laid out as a score, a bar of music to a line.
+    // clang-format off
     static const Song song = {
         .file_name = "最強の敵達.mp3",
         .bpm = 175,
@@ -54,7 +56,7 @@ const Song* boss_song() {
                 {"pizzicato", PIZZICATO, 62, false, 0.4f, 0.35f, 0.3f, 0.1f},
                 {"choir", CHOIR, 55, false, 0.45f, -0.1f, 0.5f, 0.0f},
                 {"timpani", TIMPANI, 38, true, 0.7f, 0.0f, 0.35f, 0.0f},
-                {"kick", KICK, 0, false, 0.85f, 0.0f, 0.05f, 0.0f},
+                {"kick", KICK, 0, false, 0.7f, 0.0f, 0.05f, 0.0f},
                 {"snare", SNARE, 0, false, 0.75f, 0.05f, 0.25f, 0.0f},
                 {"hat", CLOSED_HAT, 0, false, 0.7f, -0.3f, 0.1f, 0.0f},
                 {"crash", CRASH, 0, false, 0.6f, 0.3f, 0.3f, 0.0f},
@@ -149,6 +151,7 @@ const Song* boss_song() {
             },
         .order = {"intro", "theme", "rise", "theme in full", "breakdown", "theme in full", "turn"},
     };
+    // clang-format on
     return &song;
 }
 

@@ -16,6 +16,8 @@ constexpr const char* WALKING_BASS = "0 . . . . . 2 .";
 }  // namespace
 
 const Song* ending_gallery_song() {
+    // The song is laid out as a score, a bar of music to a line.
+    // clang-format off
     static const Song song = {
         .file_name = "終わりに備えて.mp3",
         .bpm = 72,
@@ -81,6 +83,7 @@ const Song* ending_gallery_song() {
             },
         .order = {"prelude", "air", "swell", "rest"},
     };
+    // clang-format on
     return &song;
 }
 

@@ -16,7 +16,8 @@ constexpr const char* RIFF_KICK = "x..x.xx..x.xx.x.";
 constexpr const char* CHORD_RIFF = "0+2 . . 0 - 0 0+2 . . 0 - 0 0+2 . 0+2 .";
 constexpr const char* CHORD_BASS = "0 . . 0 - 0 0 . . 0 - 0 0 . 0 .";
 constexpr const char* RIFF_TURN =
-    "E2+B2 . . E2 - E2 F2+C3 . . E2 - E2 G2+D3 . F2+C3 . | E2+B2 . . E2 - E2 F2+C3 . . E2 - E2 G2+D3 . F2+C3 . |"
+    "E2+B2 . . E2 - E2 F2+C3 . . E2 - E2 G2+D3 . F2+C3 . | E2+B2 . . E2 - E2 F2+C3 . . E2 - E2 G2+D3 . F2+C3 "
+    ". |"
     "G2+D3 . . . . . . . F2+C3 . . . . . . . | B1+F#2 . . . . . . . B1+F#2 . . B1+F#2 . . B1+F#2 .";
 constexpr const char* HALF_TIME_SNARE = "........X.......";
 constexpr const char* RIDE_QUARTERS = "x...x...x...x...";
@@ -24,6 +25,8 @@ constexpr const char* RIDE_QUARTERS = "x...x...x...x...";
 }  // namespace
 
 const Song* heavy_battle_song() {
+    // The song is laid out as a score, a bar of music to a line.
+    // clang-format off
     static const Song song = {
         .file_name = "重い戦い.mp3",
         .bpm = 100,
@@ -131,6 +134,7 @@ const Song* heavy_battle_song() {
             },
         .order = {"intro", "riff", "riff turn", "theme", "climax"},
     };
+    // clang-format on
     return &song;
 }
 

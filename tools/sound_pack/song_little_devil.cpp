@@ -10,7 +10,8 @@ using namespace patches;
 namespace {
 
 // The waltz tune, sixteen bars over "Am Am Dm Dm E7 E7 Am Am F F Dm Dm Bm7b5 E7 Am E7".
-constexpr const char* WALTZ_CHORDS = "Am | Am | Dm | Dm | E7 | E7 | Am | Am | F | F | Dm | Dm | Bm7b5 | E7 | Am | E7";
+constexpr const char* WALTZ_CHORDS =
+    "Am | Am | Dm | Dm | E7 | E7 | Am | Am | F | F | Dm | Dm | Bm7b5 | E7 | Am | E7";
 constexpr const char* WALTZ =
     "E5 . . . E5 F5 | E5 . D#5 . E5 . | F5 . . . A5 . | D5 ~ |"
     "G#5 . . . G#5 A5 | G#5 . F5 . E5 . | A5 . C6 . B5 A5 | E5 ~ |"
@@ -26,6 +27,8 @@ constexpr const char* CRASH_EVERY_EIGHT = "x/ | / | / | / | / | / | / | /";
 }  // namespace
 
 const Song* little_devil_song() {
+    // The song is laid out as a score, a bar of music to a line.
+    // clang-format off
     static const Song song = {
         .file_name = "小さな悪魔の物語.mp3",
         .bpm = 180,
@@ -127,6 +130,7 @@ const Song* little_devil_song() {
             },
         .order = {"story", "waltz", "chase", "waltz in full", "whirl"},
     };
+    // clang-format on
     return &song;
 }
 

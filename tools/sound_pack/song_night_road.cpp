@@ -10,10 +10,19 @@ using namespace patches;
 namespace {
 
 // A rounder, darker cousin of the stage lead.
-constexpr Patch NIGHT_LEAD = {
-    .kind = PATCH_ANALOG, .wave = WAVE_SQUARE, .wave2 = WAVE_TRIANGLE, .mix2 = 0.8f,
-    .amp = {0.01f, 0.5f, 0.7f, 0.2f}, .cutoff = 1400, .cutoff_env = 1200, .filter_decay = 0.2f, .key_track = 0.8f,
-    .vibrato = 0.15f, .vibrato_rate = 5, .vibrato_delay = 0.3f, .gain = 0.35f};
+constexpr Patch NIGHT_LEAD = {.kind = PATCH_ANALOG,
+                              .wave = WAVE_SQUARE,
+                              .wave2 = WAVE_TRIANGLE,
+                              .mix2 = 0.8f,
+                              .amp = {0.01f, 0.5f, 0.7f, 0.2f},
+                              .cutoff = 1400,
+                              .cutoff_env = 1200,
+                              .filter_decay = 0.2f,
+                              .key_track = 0.8f,
+                              .vibrato = 0.15f,
+                              .vibrato_rate = 5,
+                              .vibrato_delay = 0.3f,
+                              .gain = 0.35f};
 
 constexpr const char* STARS = "3 . . 2 . . 1 . . 0 . . 2 . 1 .";
 constexpr const char* COMPING = "* . . . . . * . . . - - * . . .";
@@ -33,6 +42,8 @@ constexpr const char* VERSE =
 }  // namespace
 
 const Song* night_road_song() {
+    // The song is laid out as a score, a bar of music to a line.
+    // clang-format off
     static const Song song = {
         .file_name = "夜道に見る未来.mp3",
         .bpm = 90,
@@ -123,6 +134,7 @@ const Song* night_road_song() {
             },
         .order = {"dusk", "walk", "look up", "walk on", "home"},
     };
+    // clang-format on
     return &song;
 }
 

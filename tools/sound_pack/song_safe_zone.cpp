@@ -18,6 +18,8 @@ constexpr const char* BASS = "0 . . . 2 . . 0 | 0 . . . 2 . 1 . | 0 . . . 2 . . 
 }  // namespace
 
 const Song* safe_zone_song() {
+    // The song is laid out as a score, a bar of music to a line.
+    // clang-format off
     static const Song song = {
         .file_name = "安全地帯.mp3",
         .bpm = 84,
@@ -89,6 +91,7 @@ const Song* safe_zone_song() {
             },
         .order = {"intro", "A", "B", "A2"},
     };
+    // clang-format on
     return &song;
 }
 

@@ -9,9 +9,13 @@ using namespace patches;
 namespace {
 
 // A thin pulse wave flickering through the chords, as on an old game console.
-constexpr Patch CHIP_ARP = {
-    .kind = PATCH_ANALOG, .wave = WAVE_PULSE, .pulse_width = 0.25f, .amp = {0.002f, 0.12f, 0.35f, 0.04f},
-    .cutoff = 2600, .key_track = 0.5f, .gain = 0.22f};
+constexpr Patch CHIP_ARP = {.kind = PATCH_ANALOG,
+                            .wave = WAVE_PULSE,
+                            .pulse_width = 0.25f,
+                            .amp = {0.002f, 0.12f, 0.35f, 0.04f},
+                            .cutoff = 2600,
+                            .key_track = 0.5f,
+                            .gain = 0.22f};
 
 constexpr const char* ARPEGGIO = "0 1 2 3 4 3 2 1 0 1 2 3 4 3 2 1";
 constexpr const char* OCTAVE_BASS = "0 . 0' . 0 . 0' . 0 . 0' . 0 . 0' .";
@@ -23,6 +27,8 @@ constexpr const char* CRASH_ON_ONE = "x/ | / | / | /";
 }  // namespace
 
 const Song* stage_song() {
+    // The song is laid out as a score, a bar of music to a line.
+    // clang-format off
     static const Song song = {
         .file_name = "空中終了.mp3",
         .bpm = 150,
@@ -43,8 +49,8 @@ const Song* stage_song() {
                 {"brass", BRASS, 55, false, 0.3f, -0.3f, 0.3f, 0.0f, 0.9f},
                 {"arp", CHIP_ARP, 62, false, 0.3f, 0.35f, 0.2f, 0.1f, 0.6f},
                 {"strings", STRINGS, 55, false, 0.2f, 0.25f, 0.4f, 0.0f},
-                {"bass", SYNTH_BASS, 35, true, 0.6f, 0.0f, 0.05f, 0.0f, 0.7f},
-                {"kick", KICK, 0, false, 0.8f, 0.0f, 0.05f, 0.0f},
+                {"bass", SYNTH_BASS, 35, true, 0.5f, 0.0f, 0.05f, 0.0f, 0.7f},
+                {"kick", KICK, 0, false, 0.65f, 0.0f, 0.05f, 0.0f},
                 {"snare", SNARE, 0, false, 0.7f, 0.05f, 0.25f, 0.0f},
                 {"hat", CLOSED_HAT, 0, false, 0.7f, -0.3f, 0.1f, 0.0f},
                 {"open hat", OPEN_HAT, 0, false, 0.6f, -0.3f, 0.15f, 0.0f},
@@ -142,6 +148,7 @@ const Song* stage_song() {
             },
         .order = {"intro", "verse", "verse end", "verse", "verse home", "chorus", "bridge"},
     };
+    // clang-format on
     return &song;
 }
 

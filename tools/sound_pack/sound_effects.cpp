@@ -10,7 +10,9 @@ namespace sound_pack {
 
 namespace {
 
-float seconds(int i) { return static_cast<float>(i) / SAMPLE_RATE; }
+float seconds(int i) {
+    return static_cast<float>(i) / SAMPLE_RATE;
+}
 
 void normalise(std::vector<float>& samples, float peak) {
     float top = 0.0f;
@@ -98,12 +100,13 @@ std::vector<float> render_cry() {
     for (int i = 0; i < length; ++i) {
         float t = seconds(i);
         // Pitch: a quick leap to the top, a short hold, then falling and sagging at the end.
-        float pitch = t < 0.05f ? 500.0f + 2800.0f * t : 640.0f - 380.0f * std::fmax(t - 0.09f, 0.0f);
+        float pitch = t < 0.05f ? 500.0f + 2800.0f * t : 640.0f - 600.0f * std::fmax(t - 0.09f, 0.0f);
         pitch *= 1.0f + 0.008f * jitter.next() + 0.01f * sine(t * 7.0f) * std::fmin(t / 0.3f, 1.0f);
         phase = wrap_phase(phase + pitch / SAMPLE_RATE);
         // Glottal source: harmonics falling off like a real voice's, up to 9 kHz.
         float source = 0.0f;
-        for (int h = 1; h * pitch < 9000.0f; ++h) source += sine(phase * h) / std::pow(static_cast<float>(h), 1.1f);
+        for (int h = 1; h * pitch < 9000.0f; ++h)
+            source += sine(phase * h) / std::pow(static_cast<float>(h), 1.1f);
         float voiced = 0.0f, breathy = 0.0f;
         float noise = rng.bipolar();
         for (int f = 0; f < 4; ++f) {

@@ -29,8 +29,8 @@ bool make_music(const Song& song, std::vector<uint8_t>* bytes, std::string* erro
 
 struct PackFile {
     const char* name;
-    const Song* (*song)();               // music tracks
-    std::vector<float> (*effect)();      // sound effects
+    const Song* (*song)();           // music tracks
+    std::vector<float> (*effect)();  // sound effects
 };
 
 // The sound table's files, longest to make first so the workers finish together.
@@ -62,9 +62,13 @@ bool write_file(const std::string& path, const std::vector<uint8_t>& bytes, std:
 
 }  // namespace
 
-int pack_file_count() { return FILE_COUNT; }
+int pack_file_count() {
+    return FILE_COUNT;
+}
 
-const char* pack_file_name(int index) { return FILES[index].name; }
+const char* pack_file_name(int index) {
+    return FILES[index].name;
+}
 
 bool make_pack_file(int index, std::vector<uint8_t>* bytes, std::string* error) {
     const PackFile& file = FILES[index];

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/sound_pack/dsp.h"
 #include "tools/sound_pack/drums.h"
+#include "tools/sound_pack/dsp.h"
 
 namespace sound_pack {
 
@@ -203,7 +203,8 @@ void render_timpani(const Patch& p, const Note& note, float* out, int length, Rn
     const float ratio[4] = {1.0f, 1.504f, 1.742f, 2.0f};
     const float level[4] = {1.0f, 0.5f, 0.3f, 0.2f};
     float phase[4] = {0, 0, 0, 0};
-    Decay mode[4] = {Decay(p.amp.decay), Decay(p.amp.decay / 2), Decay(p.amp.decay / 3), Decay(p.amp.decay / 4)};
+    Decay mode[4] = {Decay(p.amp.decay), Decay(p.amp.decay / 2), Decay(p.amp.decay / 3),
+                     Decay(p.amp.decay / 4)};
     Decay settle(0.06f), stroke(0.03f);
     Svf thud;
     thud.tune(400.0f, 0.0f);
@@ -230,23 +231,25 @@ struct KindInfo {
 
 // Indexed by PatchKind.
 constexpr KindInfo KINDS[PATCH_KIND_COUNT] = {
-    {render_analog, false},   // PATCH_ANALOG
-    {render_fm, false},       // PATCH_FM
-    {render_organ, false},    // PATCH_ORGAN
-    {render_pluck, false},    // PATCH_PLUCK
-    {render_choir, false},    // PATCH_CHOIR
-    {render_timpani, true},   // PATCH_TIMPANI
-    {render_kick, true},      // PATCH_KICK
-    {render_snare, true},     // PATCH_SNARE
-    {render_clap, true},      // PATCH_CLAP
-    {render_metal, true},     // PATCH_METAL
-    {render_tom, true},       // PATCH_TOM
-    {render_shaker, true},    // PATCH_SHAKER
+    {render_analog, false},  // PATCH_ANALOG
+    {render_fm, false},      // PATCH_FM
+    {render_organ, false},   // PATCH_ORGAN
+    {render_pluck, false},   // PATCH_PLUCK
+    {render_choir, false},   // PATCH_CHOIR
+    {render_timpani, true},  // PATCH_TIMPANI
+    {render_kick, true},     // PATCH_KICK
+    {render_snare, true},    // PATCH_SNARE
+    {render_clap, true},     // PATCH_CLAP
+    {render_metal, true},    // PATCH_METAL
+    {render_tom, true},      // PATCH_TOM
+    {render_shaker, true},   // PATCH_SHAKER
 };
 
 }  // namespace
 
-float midi_frequency(float midi_note) { return 440.0f * std::exp2((midi_note - 69.0f) / 12.0f); }
+float midi_frequency(float midi_note) {
+    return 440.0f * std::exp2((midi_note - 69.0f) / 12.0f);
+}
 
 int note_length(const Patch& p, const Note& note) {
     if (KINDS[p.kind].rings_out) return static_cast<int>((p.amp.decay * 4.0f + 0.05f) * SAMPLE_RATE);
