@@ -291,6 +291,12 @@ bool sequence_line(const Song& song, const Section& section, const Line& line,
 
 }  // namespace
 
+std::vector<Line> layer(const std::vector<Line>& shared, std::initializer_list<Line> own) {
+    std::vector<Line> lines(own);
+    lines.insert(lines.end(), shared.begin(), shared.end());
+    return lines;
+}
+
 bool sequence_song(const Song& song, std::vector<NoteEvent>* events, int* total_steps, std::string* error) {
     events->clear();
     const int steps_per_bar = song.beats_per_bar * song.steps_per_beat;

@@ -47,6 +47,9 @@ struct Line {
     const char* notes;
 };
 
+// A section's lines: a part several sections share (a rhythm section, say) and its own.
+std::vector<Line> layer(const std::vector<Line>& shared, std::initializer_list<Line> own);
+
 struct Section {
     const char* name;
     int bars;

@@ -27,10 +27,13 @@ constexpr Patch NIGHT_LEAD = {.kind = PATCH_ANALOG,
 constexpr const char* STARS = "3 . . 2 . . 1 . . 0 . . 2 . 1 .";
 constexpr const char* COMPING = "* . . . . . * . . . - - * . . .";
 constexpr const char* WALKING_BASS = "0 . . . . . 0 . 2 . . . 0' . . .";
-constexpr const char* GROOVE_KICK = "x.......x.x.....";
-constexpr const char* GROOVE_SNARE = "....x.......x...";
-constexpr const char* GROOVE_HAT = "x.x.x.x.x.x.x.x.";
 constexpr const char* GROOVE_SHAKER = "..o...o...o...o.";
+// Electric piano, bass and drums walking along under the tune.
+const std::vector<Line> GROOVE = {
+    {"piano", COMPING},           {"bass", WALKING_BASS},
+    {"kick", "x.......x.x....."}, {"snare", "....x.......x..."},
+    {"hat", "x.x.x.x.x.x.x.x."},  {"shaker", GROOVE_SHAKER},
+};
 
 constexpr const char* VERSE_CHORDS = "Dmaj7 | F#m7 | Gmaj7 | A | Bm7 | F#m7 | Gmaj7 | A7sus4 A7";
 constexpr const char* VERSE =
@@ -83,45 +86,24 @@ const Song* night_road_song() {
                      {"shaker", "/ | / | ..o...o...o...o. | ..o...o...o...o."},
                      {"hat", "/ | / | / | ........x.x.x.xx"},
                  }},
-                {"walk", 8, VERSE_CHORDS,
-                 {
-                     {"lead", VERSE},
-                     {"piano", COMPING},
-                     {"bass", WALKING_BASS},
-                     {"kick", GROOVE_KICK},
-                     {"snare", GROOVE_SNARE},
-                     {"hat", GROOVE_HAT},
-                     {"shaker", GROOVE_SHAKER},
-                 }},
+                {"walk", 8, VERSE_CHORDS, layer(GROOVE, {{"lead", VERSE}})},
                 // Looking up: the tune rises, strings open out.
                 {"look up", 8, "Gmaj7 | A | F#m7 | Bm7 | Em7 | F#m7 | Gmaj7 | A7",
-                 {
+                 layer(GROOVE, {
                      {"lead", "D6 . . . . . B5 . A5 . . . G5 . . . | A5 . . . . . . . E5 ~ |"
                               "C#6 . . . . . A5 . F#5 . . . E5 . . . | D5 . . . . . . . . . . . / |"
                               "G5 . . . . . F#5 . G5 . . . B5 . . . | A5 . . . . . E5 . F#5 . . . A5 . . . |"
                               "B5 . . . . . . . D6 . . . C#6 . . . | C#6 . . . . . . . B5 . . . A5 . . ."},
                      {"strings", "* ~"},
-                     {"piano", COMPING},
-                     {"bass", WALKING_BASS},
-                     {"kick", GROOVE_KICK},
-                     {"snare", GROOVE_SNARE},
-                     {"hat", GROOVE_HAT},
-                     {"shaker", GROOVE_SHAKER},
-                 }},
+                 })},
                 // The walk again, the flute along and the stars out in full.
                 {"walk on", 8, VERSE_CHORDS,
-                 {
+                 layer(GROOVE, {
                      {"lead", VERSE},
                      {"flute", VERSE},
                      {"bells", STARS},
-                     {"piano", COMPING},
                      {"strings", "* ~"},
-                     {"bass", WALKING_BASS},
-                     {"kick", GROOVE_KICK},
-                     {"snare", GROOVE_SNARE},
-                     {"hat", GROOVE_HAT},
-                     {"shaker", GROOVE_SHAKER},
-                 }},
+                 })},
                 {"home", 4, "Gmaj7 | A7 | Dmaj7 | Dmaj7",
                  {
                      {"lead", "D6 ~ | C#6 ~ | A5 ~ | A5 . . . . . . . /"},

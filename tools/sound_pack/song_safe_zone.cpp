@@ -14,6 +14,16 @@ constexpr const char* THEME =
     "A4 . C5 . F5 . E5 . | E5 . G5 . C6 . A5 . | Bb5 . A5 . G5 . E5 . | F5 ~";
 constexpr const char* COMPING = "* . . . - * . . | * . . . - * . . | * . . . - * . . | * . . . * . . .";
 constexpr const char* BASS = "0 . . . 2 . . 0 | 0 . . . 2 . 1 . | 0 . . . 2 . . 0 | 0 . . . 0 . 2 .";
+constexpr const char* CHORDS_A = "Fmaj7 | Am7 | Bbmaj7 | C7sus4 C7 | Fmaj7 | Am7 | Bbmaj7 C7 | F";
+constexpr const char* BELLS = "0 1 2 3 4 3 2 1";
+
+// The pad and the light brushed drums of every section after the intro.
+const std::vector<Line> BRUSHED = {
+    {"pad", "* ~"},
+    {"kick", "x....x.. | x....... "},
+    {"brush", "..o...o."},
+    {"shaker", "oxoxoxox"},
+};
 
 }  // namespace
 
@@ -50,44 +60,32 @@ const Song* safe_zone_song() {
                 {"intro", 4, "Bbmaj7 | Am7 | Gm7 | C7sus4 C7",
                  {
                      {"piano", COMPING},
-                     {"bells", "0 1 2 3 4 3 2 1"},
+                     {"bells", BELLS},
                      {"pad", "* ~"},
                      {"bass", "0 ~ | 0 ~ | 0 . . . 2 . . . | 0 . . . 0 . . ."},
                      {"shaker", "........ | ........ | oxoxoxox | oxoxoxox"},
                  }},
-                {"A", 8, "Fmaj7 | Am7 | Bbmaj7 | C7sus4 C7 | Fmaj7 | Am7 | Bbmaj7 C7 | F",
-                 {
+                {"A", 8, CHORDS_A,
+                 layer(BRUSHED, {
                      {"flute", THEME},
                      {"piano", COMPING},
-                     {"pad", "* ~"},
                      {"bass", BASS},
-                     {"kick", "x....x.. | x....... "},
-                     {"brush", "..o...o."},
-                     {"shaker", "oxoxoxox"},
-                 }},
+                 })},
                 {"B", 8, "Dm7 | Am7 | Bbmaj7 | F/A | Gm7 | Am7 | Bbmaj7 | C7sus4 C7",
-                 {
+                 layer(BRUSHED, {
                      {"flute", "F5 . . E5 D5 . A4 . | C5 . . . E5 . / | D5 . C5 . D5 . F5 . | E5 . . . C5 . / |"
                                "Bb4 . D5 . F5 . . G5 | E5 . . . C5 . D5 E5 | F5 . . . D5 . F5 . | G5 ~"},
                      {"piano", "* . . * . . * . | * . . . - * . ."},
                      {"bells", "/ | / | / | 4 . 3 . 2 . 1 . | / | / | / | 4 3 2 1 0 / "},
-                     {"pad", "* ~"},
                      {"bass", "0 . . . 2 . . 0 | 0 . . . 2 . 1 ."},
-                     {"kick", "x....x.. | x....... "},
-                     {"brush", "..o...o."},
-                     {"shaker", "oxoxoxox"},
-                 }},
-                {"A2", 8, "Fmaj7 | Am7 | Bbmaj7 | C7sus4 C7 | Fmaj7 | Am7 | Bbmaj7 C7 | F",
-                 {
+                 })},
+                {"A2", 8, CHORDS_A,
+                 layer(BRUSHED, {
                      {"flute", THEME},
-                     {"bells", "0 1 2 3 4 3 2 1"},
+                     {"bells", BELLS},
                      {"piano", COMPING},
-                     {"pad", "* ~"},
                      {"bass", BASS},
-                     {"kick", "x....x.. | x....... "},
-                     {"brush", "..o...o."},
-                     {"shaker", "oxoxoxox"},
-                 }},
+                 })},
             },
         .order = {"intro", "A", "B", "A2"},
     };
