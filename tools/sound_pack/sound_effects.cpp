@@ -72,7 +72,8 @@ std::vector<float> render_thunder() {
         rumble_filter.run(noise);
         float swell = std::fmin(t / 0.15f, 1.0f) * std::exp(-t / 0.9f);
         float rumble = rumble_filter.low * swell * (0.65f + 0.35f * roll.next());
-        out[i] = std::tanh(1.5f * (0.9f * crack_filter.high * crack + 1.6f * boom + 3.0f * rumble));
+        float onset = std::fmin(t / 0.002f, 1.0f);  // even a crack takes a moment to arrive
+        out[i] = onset * std::tanh(1.5f * (0.9f * crack_filter.high * crack + 1.6f * boom + 3.0f * rumble));
     }
     fade_out(out.data(), length, SAMPLE_RATE / 5);
     normalise(out, 0.9f);

@@ -251,8 +251,15 @@ float midi_frequency(float midi_note) {
     return 440.0f * std::exp2((midi_note - 69.0f) / 12.0f);
 }
 
+bool rings_out(const Patch& patch) {
+    return KINDS[patch.kind].rings_out;
+}
+
 int note_length(const Patch& p, const Note& note) {
-    if (KINDS[p.kind].rings_out) return static_cast<int>((p.amp.decay * 4.0f + 0.05f) * SAMPLE_RATE);
+    if (KINDS[p.kind].rings_out) {
+        int natural = static_cast<int>((p.amp.decay * 4.0f + 0.05f) * SAMPLE_RATE);
+        return std::min(natural, note.gate + SAMPLE_RATE * 3 / 100);
+    }
     int held = note.gate;
     if (p.amp.sustain <= 0) {  // a note that dies away by itself is silent long before a long gate ends
         held = std::min(held, static_cast<int>((p.amp.attack + 2.5f * p.amp.decay) * SAMPLE_RATE));

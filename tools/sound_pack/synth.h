@@ -111,7 +111,11 @@ struct Note {
     int gate;        // samples the key is held
 };
 
-// Samples a note lasts: the gate plus the release or the natural decay.
+// Percussion sounds for its own decay time rather than the gate; its gate is the time
+// until the same drum is struck again, which damps it.
+bool rings_out(const Patch& patch);
+
+// Samples a note lasts: the gate plus the release, or the natural decay.
 int note_length(const Patch& patch, const Note& note);
 
 // Writes note_length samples of the note into out (mono, overwritten).
