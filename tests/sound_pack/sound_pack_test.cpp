@@ -152,5 +152,23 @@ TEST_F(SoundPack, SameBytesOnEveryRun) {
     }
 }
 
+TEST(PackFileWriter, ReportsAFailedWriteAndLeavesNothingHalfWritten) {
+    std::string folder = (fs::temp_directory_path() / "nuika-sound-write-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const fs::path blocked = fs::path(folder) / "雷.wav";
+    fs::create_directory(blocked);  // a folder where the file should go
+    std::string error;
+    EXPECT_FALSE(write_pack_file(blocked.string(), {1, 2, 3}, &error));
+    EXPECT_NE(error.find("雷.wav"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_directory(blocked));
+    EXPECT_FALSE(fs::exists(blocked.string() + ".part"));
+
+    const fs::path fine = fs::path(folder) / "声.wav";
+    EXPECT_TRUE(write_pack_file(fine.string(), {1, 2, 3}, &error)) << error;
+    EXPECT_EQ(read_bytes(fine), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(fine.string() + ".part"));
+    fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace sound_pack

@@ -13,4 +13,8 @@ const char* pack_file_name(int index);
 // The bytes of file `index`.
 bool make_pack_file(int index, std::vector<uint8_t>* bytes, std::string* error);
 
+// Writes beside `path` and renames the file into place, so a failed run never leaves a
+// truncated sound where the game would load it.
+bool write_pack_file(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error);
+
 }  // namespace sound_pack

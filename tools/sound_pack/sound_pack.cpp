@@ -48,19 +48,22 @@ const PackFile FILES[] = {
 
 constexpr int FILE_COUNT = sizeof FILES / sizeof FILES[0];
 
-bool write_file(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-    FILE* file = std::fopen(path.c_str(), "wb");
+}  // namespace
+
+bool write_pack_file(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+    const std::string part = path + ".part";
+    FILE* file = std::fopen(part.c_str(), "wb");
     if (!file) {
-        *error = path + ": " + std::strerror(errno);
+        *error = part + ": " + std::strerror(errno);
         return false;
     }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     ok = std::fclose(file) == 0 && ok;
-    if (!ok) *error = path + ": write failed";
-    return ok;
+    if (ok && std::rename(part.c_str(), path.c_str()) == 0) return true;
+    *error = path + ": " + (ok ? std::strerror(errno) : "write failed");
+    std::remove(part.c_str());
+    return false;
 }
-
-}  // namespace
 
 int pack_file_count() {
     return FILE_COUNT;
@@ -92,7 +95,8 @@ bool write_sound_pack(const std::string& sound_dir, std::string* error) {
     auto work = [&] {
         for (int i = next++; i < FILE_COUNT; i = next++) {
             std::vector<uint8_t> bytes;
-            if (make_pack_file(i, &bytes, &errors[i])) write_file(folder + FILES[i].name, bytes, &errors[i]);
+            if (make_pack_file(i, &bytes, &errors[i]))
+                write_pack_file(folder + FILES[i].name, bytes, &errors[i]);
         }
     };
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
