@@ -26,12 +26,25 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
     }
 }
 
+// Any of the '|'-separated parts of the filter occurs in the name.
+bool matches(const std::string& name, const std::string& filter) {
+    if (filter.empty()) return true;
+    size_t start = 0;
+    while (true) {
+        const size_t end = filter.find('|', start);
+        const std::string part = filter.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!part.empty() && name.find(part) != std::string::npos) return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 bool write_contact_sheet(const std::string& path, const std::string& filter, std::string* error) {
     std::vector<std::string> names;
     for (const std::string& name : pack_picture_names()) {
-        if (filter.empty() || name.find(filter) != std::string::npos) names.push_back(name);
+        if (matches(name, filter)) names.push_back(name);
     }
     if (names.empty()) {
         *error = "no picture matches '" + filter + "'";

@@ -4,6 +4,7 @@
 
 #include <string>
 
-// Pictures whose names contain `filter` (all when empty). False with a reason
+// Pictures whose names contain `filter`, or any of its '|'-separated parts (all
+// when empty). False with a reason
 // when nothing matched or the file could not be written.
 bool write_contact_sheet(const std::string& path, const std::string& filter, std::string* error);

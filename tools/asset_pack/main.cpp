@@ -16,7 +16,7 @@ int usage() {
                  "       nuika-assets --install GAMEDIR    bring GAMEDIR/Graph and GAMEDIR/Sound up to date\n"
                  "       nuika-assets --contact-sheet PNG [--only TEXT]\n"
                  "                                         draw every picture (or those whose name\n"
-                 "                                         contains TEXT) into one PNG\n");
+                 "                                         contains TEXT, or one of TEXT|TEXT...) into one PNG\n");
     return 2;
 }
 

@@ -212,12 +212,18 @@ double letter(cairo_t* cr, const char* text, double cx, double cy, const Letteri
 
     const std::string shown = style.vertical ? vertical_text(text) : std::string(text);
     pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-    if (style.vertical) pango_layout_set_spacing(layout, static_cast<int>(-style.size * 0.2 * PANGO_SCALE));
+    if (style.vertical) pango_layout_set_spacing(layout, static_cast<int>(-style.size * 0.06 * PANGO_SCALE));
     pango_layout_set_text(layout, shown.c_str(), -1);
 
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
+    double fit = 1.0;
+    if (style.fit_width > 0) fit = std::fmin(fit, style.fit_width / logical.width);
+    if (style.fit_height > 0) fit = std::fmin(fit, style.fit_height / logical.height);
     cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, fit, fit);
+    cairo_translate(cr, -cx, -cy);
     cairo_move_to(cr, cx - logical.x - logical.width / 2.0, cy - logical.y - logical.height / 2.0);
     pango_cairo_layout_path(cr, layout);
     if (style.edge_px > 0) {
@@ -241,7 +247,7 @@ double letter(cairo_t* cr, const char* text, double cx, double cy, const Letteri
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    const double width = logical.width;
+    const double width = logical.width * fit;
     g_object_unref(layout);
     return width;
 }

@@ -74,6 +74,8 @@ struct Lettering {
     Rgb fill_bottom{1, 1, 1};
     Rgb edge{0, 0, 0};
     double edge_px = 0;  // outline width; 0 for none
+    double fit_width = 0;   // shrink the text to fit these, when nonzero
+    double fit_height = 0;
 };
 
 // Draws UTF-8 text centred on (cx, cy). Returns the drawn width.

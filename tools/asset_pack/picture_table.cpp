@@ -128,7 +128,6 @@ constexpr PictureRun RUNS[] = {
     {"ツブ.png", 1, 14, 14, paint_shot, SHOT_GRAIN},                 // circle 5
     {"カクサン.png", 1, 78, 78, paint_shot, SHOT_SPREADER},          // circle 35
     {"ナイフ.png", 1, 60, 280, paint_shot, SHOT_KNIFE},              // box 60 x 280
-    {"コル1.png", 7, 36, 36, paint_shot, SHOT_KORU},                 // circle 15
     {"ライゲキ.png", 3, 46, 364, paint_shot, SHOT_LIGHTNING},        // box 50 x 400 at scale 1.1
 
     // The title and the HUD.
@@ -164,6 +163,24 @@ constexpr PictureRun RUNS[] = {
     {"刀.png", 1, 64, 20, paint_katana, 0},
 };
 
+// Runs numbered from their first file on: "コル1.png" ... "コル7.png".
+struct NumberedRun {
+    const char* format;
+    int first_number;
+    int count;
+    int width;
+    int height;
+    Painter paint;
+    int variant;
+};
+
+constexpr NumberedRun NUMBERED_RUNS[] = {
+    {"コル%d.png", 1, 7, 36, 36, paint_shot, SHOT_KORU},  // circle 15
+    {"vua%d.jpg", 1, 12, 640, 480, paint_story, 1},       // "vua12a.jpg" is story picture 13
+    // Previews: one per stage, until rooms render their own.
+    {"スナップ/スナップ%d.bmp", 0, PREVIEW_IMAGES, 640, 480, paint_preview, 0},
+};
+
 constexpr int NAME_SIZE = 96;
 
 // "name.png" with frame n (from 2) is "name<n>.png".
@@ -182,17 +199,12 @@ std::map<std::string, PictureSpec> build_index() {
             index[name] = {run.width, run.height, run.paint, run.variant, frame};
         }
     }
-    // Story pictures "vua1.jpg" to "vua12.jpg" ("vua12a.jpg" is in the table).
-    for (int story = 1; story <= 12; story++) {
-        char name[NAME_SIZE];
-        std::snprintf(name, NAME_SIZE, "vua%d.jpg", story);
-        index[name] = {640, 480, paint_story, story, 0};
-    }
-    // Previews: one per stage, until rooms render their own.
-    for (int stage = 0; stage < PREVIEW_IMAGES; stage++) {
-        char name[NAME_SIZE];
-        std::snprintf(name, NAME_SIZE, "スナップ/スナップ%d.bmp", stage);
-        index[name] = {640, 480, paint_preview, stage, 0};
+    for (const NumberedRun& run : NUMBERED_RUNS) {
+        for (int i = 0; i < run.count; i++) {
+            char name[NAME_SIZE];
+            std::snprintf(name, NAME_SIZE, run.format, run.first_number + i);
+            index[name] = {run.width, run.height, run.paint, run.variant, i};
+        }
     }
     return index;
 }
