@@ -432,7 +432,9 @@ void bud(cairo_t* cr, double open, double sway, bool asleep) {
 }
 
 // ヨタ: the bud monster, swaying over three frames.
-void yota(cairo_t* cr, int frame) { bud(cr, 0.1, (frame - 1) * 0.06, false); }
+void yota(cairo_t* cr, int frame) {
+    bud(cr, 0.1, (frame - 1) * 0.06, false);
+}
 
 // アガナサク: the full bloom, a crowned demon flower; its petals pulse.
 void aganasaku(cairo_t* cr, int frame) {

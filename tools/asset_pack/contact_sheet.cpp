@@ -32,7 +32,8 @@ bool matches(const std::string& name, const std::string& filter) {
     size_t start = 0;
     while (true) {
         const size_t end = filter.find('|', start);
-        const std::string part = filter.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            filter.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!part.empty() && name.find(part) != std::string::npos) return true;
         if (end == std::string::npos) return false;
         start = end + 1;

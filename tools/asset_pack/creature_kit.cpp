@@ -14,7 +14,8 @@ void cloud(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base, in
     shade(cr, base, cx - rx, cy - ry, 2 * rx, 2 * ry, 2.0);
 }
 
-void bolt_path(cairo_t* cr, double x0, double y0, double x1, double y1, int steps, double jitter, Dice& dice) {
+void bolt_path(cairo_t* cr, double x0, double y0, double x1, double y1, int steps, double jitter,
+               Dice& dice) {
     cairo_move_to(cr, x0, y0);
     for (int i = 1; i < steps; i++) {
         const double t = double(i) / steps;

@@ -110,8 +110,12 @@ void korufi_body(cairo_t* cr, Rgb base) {
     angry_eye(cr, -9, -3, 5, 0.45, hex(0x202040));
 }
 
-void korufi(cairo_t* cr, int) { korufi_body(cr, hex(0x4ab8e0)); }
-void korufi_o(cairo_t* cr, int) { korufi_body(cr, hex(0x7a60d8)); }
+void korufi(cairo_t* cr, int) {
+    korufi_body(cr, hex(0x4ab8e0));
+}
+void korufi_o(cairo_t* cr, int) {
+    korufi_body(cr, hex(0x7a60d8));
+}
 
 // ハグルマン: a grinning gear; the game spins it.
 void haguruman(cairo_t* cr, int) {

@@ -47,8 +47,10 @@ void paint_burst_strip(const PictureJob& job) {
         cairo_rectangle(cr, 0, 0, BURST_CELL_SIZE, BURST_CELL_SIZE);
         cairo_clip(cr);
         const double t = cell / double(BURST_CELLS - 1);
-        if (job.variant == 0) defeat_cell(cr, t);
-        else glow_cell(cr, t);
+        if (job.variant == 0)
+            defeat_cell(cr, t);
+        else
+            glow_cell(cr, t);
         cairo_restore(cr);
     }
 }

@@ -168,7 +168,8 @@ void zigzag(cairo_t* cr, double x0, double y0, double x1, double y1, int steps, 
     cairo_move_to(cr, x0, y0);
     for (int i = 1; i < steps; i++) {
         const double t = double(i) / steps;
-        cairo_line_to(cr, x0 + (x1 - x0) * t + dice.range(-amp, amp), y0 + (y1 - y0) * t + dice.range(-amp, amp));
+        cairo_line_to(cr, x0 + (x1 - x0) * t + dice.range(-amp, amp),
+                      y0 + (y1 - y0) * t + dice.range(-amp, amp));
     }
     cairo_line_to(cr, x1, y1);
 }
@@ -333,7 +334,8 @@ void drowned(cairo_t* cr, int f) {
         cairo_restore(cr);
     }
     Dice dice(30 + f);
-    for (int i = 0; i < 2 + f; i++) bubble(cr, dice.range(-6, 8), -10 - 3 * i - 2 * f + dice.range(-1, 1), 1.0 + dice.unit() * 1.5);
+    for (int i = 0; i < 2 + f; i++)
+        bubble(cr, dice.range(-6, 8), -10 - 3 * i - 2 * f + dice.range(-1, 1), 1.0 + dice.unit() * 1.5);
 }
 
 void burned(cairo_t* cr, int f) {
@@ -348,7 +350,8 @@ void burned(cairo_t* cr, int f) {
     }
     const double height[5] = {6, 11, 16, 12, 5};
     for (int i = -2; i <= 2; i++) {
-        flame_tongue(cr, i * 2.6, 0, 4.2, height[f] * (1 - 0.12 * std::abs(i)), (f % 2 ? 0.8 : -0.8) * (i % 2 ? 1 : -1));
+        flame_tongue(cr, i * 2.6, 0, 4.2, height[f] * (1 - 0.12 * std::abs(i)),
+                     (f % 2 ? 0.8 : -0.8) * (i % 2 ? 1 : -1));
     }
     if (f == 3) smoke(cr, 2, -16, 2.5, 0.6);
 }
@@ -391,7 +394,8 @@ void electrocuted(cairo_t* cr, int f) {
     zigzag(cr, -4 + f, -20, 1, -6, 5, 0.0, dice);
     for (int i = 0; i < 3; i++) {
         const double a = dice.range(0, 2 * M_PI);
-        zigzag(cr, 0.5 + 6 * std::cos(a), -8 + 6 * std::sin(a), 0.5 + 11 * std::cos(a), -8 + 11 * std::sin(a), 3, 1.2, dice);
+        zigzag(cr, 0.5 + 6 * std::cos(a), -8 + 6 * std::sin(a), 0.5 + 11 * std::cos(a), -8 + 11 * std::sin(a),
+               3, 1.2, dice);
         stroke_px(cr, hex(0xfff060), 1.0);
     }
 }
@@ -458,7 +462,8 @@ void paint_clear_banner(const PictureJob& job) {
         cairo_restore(cr);
         Dice dice(400 + f);
         for (int i = 0; i < 5; i++) {
-            sparkle(cr, dice.range(cx - 150, cx + 150), dice.range(cy - 50, cy + 50), dice.range(4, 9), hex(0xfff6c0));
+            sparkle(cr, dice.range(cx - 150, cx + 150), dice.range(cy - 50, cy + 50), dice.range(4, 9),
+                    hex(0xfff6c0));
         }
     }
 }

@@ -79,7 +79,8 @@ void icon_emblem(cairo_t* cr, int element, double c) {
             break;
         }
         case ELEMENT_THUNDER: {
-            const double bolt[] = {c + 3, c - 15, c - 9, c + 2, c - 1, c + 2, c - 4, c + 15, c + 9, c - 3, c + 1, c - 3, c + 5, c - 15};
+            const double bolt[] = {c + 3,  c - 15, c - 9, c + 2, c - 1, c + 2, c - 4,
+                                   c + 15, c + 9,  c - 3, c + 1, c - 3, c + 5, c - 15};
             polygon_path(cr, bolt, 7);
             fill_outlined(cr, hex(0xfffbe0), 1.6);
             break;

@@ -11,12 +11,13 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: nuika-assets --out DIR            write the pack into DIR\n"
-                 "       nuika-assets --install GAMEDIR    bring GAMEDIR/Graph and GAMEDIR/Sound up to date\n"
-                 "       nuika-assets --contact-sheet PNG [--only TEXT]\n"
-                 "                                         draw every picture (or those whose name\n"
-                 "                                         contains TEXT, or one of TEXT|TEXT...) into one PNG\n");
+    std::fprintf(
+        stderr,
+        "usage: nuika-assets --out DIR            write the pack into DIR\n"
+        "       nuika-assets --install GAMEDIR    bring GAMEDIR/Graph and GAMEDIR/Sound up to date\n"
+        "       nuika-assets --contact-sheet PNG [--only TEXT]\n"
+        "                                         draw every picture (or those whose name\n"
+        "                                         contains TEXT, or one of TEXT|TEXT...) into one PNG\n");
     return 2;
 }
 
@@ -38,16 +39,17 @@ int main(int argc, char** argv) {
     std::string error;
     if (mode == "--out" && argc == 3) {
         if (!generate_pack(target, &error)) return fail(error);
-        std::printf("asset pack %s written to %s in %.1f s\n", pack_version(), target.c_str(), seconds_since(start));
+        std::printf("asset pack %s written to %s in %.1f s\n", pack_version(), target.c_str(),
+                    seconds_since(start));
         return 0;
     }
     if (mode == "--install" && argc == 3) {
         InstallReport report;
         if (!install_pack(target, &report, &error)) return fail(error);
         if (report.up_to_date) return 0;
-        std::printf("asset pack %s installed in %s: %d added, %d updated, %d of your own files kept (%.1f s)\n",
-                    pack_version(), target.c_str(), report.added, report.replaced, report.kept,
-                    seconds_since(start));
+        std::printf(
+            "asset pack %s installed in %s: %d added, %d updated, %d of your own files kept (%.1f s)\n",
+            pack_version(), target.c_str(), report.added, report.replaced, report.kept, seconds_since(start));
         return 0;
     }
     if (mode == "--contact-sheet" && (argc == 3 || (argc == 5 && std::strcmp(argv[3], "--only") == 0))) {

@@ -144,9 +144,9 @@ void rock(cairo_t* cr, int) {
 void arrow_shape(cairo_t* cr, double cx, double tip_y, double dir) {
     // An arrow pointing up (dir -1) or down (dir 1) with its tip at tip_y.
     const double h = 13 * -dir;
-    const double xy[] = {cx, tip_y, cx + 7, tip_y + h * 0.55, cx + 2.5, tip_y + h * 0.55,
-                         cx + 2.5, tip_y + h, cx - 2.5, tip_y + h, cx - 2.5, tip_y + h * 0.55,
-                         cx - 7, tip_y + h * 0.55};
+    const double xy[] = {cx,       tip_y,           cx + 7,   tip_y + h * 0.55, cx + 2.5, tip_y + h * 0.55,
+                         cx + 2.5, tip_y + h,       cx - 2.5, tip_y + h,        cx - 2.5, tip_y + h * 0.55,
+                         cx - 7,   tip_y + h * 0.55};
     polygon_path(cr, xy, 7);
 }
 
@@ -237,12 +237,20 @@ constexpr TokenDrawer TOKENS[NUIKA_KIND_COUNT] = {footing, ghost, number_shield,
 
 }  // namespace
 
-Rgb nuika_colour(int kind) { return hex(LOOKS[kind].colour); }
-const char* nuika_name(int kind) { return LOOKS[kind].name; }
+Rgb nuika_colour(int kind) {
+    return hex(LOOKS[kind].colour);
+}
+const char* nuika_name(int kind) {
+    return LOOKS[kind].name;
+}
 
-void draw_nuika_token(cairo_t* cr, int kind, int frame) { TOKENS[kind](cr, frame); }
+void draw_nuika_token(cairo_t* cr, int kind, int frame) {
+    TOKENS[kind](cr, frame);
+}
 
-void paint_nuika(const PictureJob& job) { draw_nuika_token(job.cr, job.variant, job.frame); }
+void paint_nuika(const PictureJob& job) {
+    draw_nuika_token(job.cr, job.variant, job.frame);
+}
 
 // A paper talisman: the token at the top left, the name written down the right
 // edge, and plain paper below the token where the HUD prints the count in black.

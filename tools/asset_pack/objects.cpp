@@ -62,7 +62,8 @@ void paint_rock_texture(const PictureJob& job) {
             for (int row = 0; row < 4; row++) {
                 const double offset = row % 2 ? -16 : 0;
                 for (int col = 0; col < 3; col++) {
-                    const Rgb c = mix(base, dice.unit() < 0.5 ? lighter(base, 0.2) : darker(base, 0.15), dice.unit());
+                    const Rgb c =
+                        mix(base, dice.unit() < 0.5 ? lighter(base, 0.2) : darker(base, 0.15), dice.unit());
                     stone_piece(cr, offset + col * 32 + 1, row * 16 + 1, 31, 15, c);
                 }
             }

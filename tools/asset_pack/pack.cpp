@@ -19,7 +19,9 @@
 
 namespace fs = std::filesystem;
 
-const char* pack_version() { return PACK_VERSION; }
+const char* pack_version() {
+    return PACK_VERSION;
+}
 
 namespace {
 

@@ -14,10 +14,16 @@ Rgb mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb lighter(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
-Rgb darker(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
+Rgb lighter(Rgb c, double t) {
+    return mix(c, {1, 1, 1}, t);
+}
+Rgb darker(Rgb c, double t) {
+    return mix(c, {0, 0, 0}, t);
+}
 
-void set_colour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void set_colour(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 uint32_t Dice::next() {
     // xorshift64*, small and the same on every machine.
@@ -27,8 +33,12 @@ uint32_t Dice::next() {
     return static_cast<uint32_t>((state * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
-double Dice::unit() { return next() / 4294967296.0; }
-double Dice::range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+double Dice::unit() {
+    return next() / 4294967296.0;
+}
+double Dice::range(double lo, double hi) {
+    return lo + (hi - lo) * unit();
+}
 
 // ---- Paths -------------------------------------------------------------------------
 
@@ -63,8 +73,7 @@ void polygon_path(cairo_t* cr, const double* xy, int n) {
     cairo_close_path(cr);
 }
 
-void star_path(cairo_t* cr, double cx, double cy, double r_outer, double r_inner, int points,
-               double turn) {
+void star_path(cairo_t* cr, double cx, double cy, double r_outer, double r_inner, int points, double turn) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < 2 * points; i++) {
         const double a = turn + i * M_PI / points - M_PI / 2;
@@ -76,7 +85,9 @@ void star_path(cairo_t* cr, double cx, double cy, double r_outer, double r_inner
 
 // ---- Shading -----------------------------------------------------------------------
 
-Rgb outline_of(Rgb base) { return mix(darker(base, 0.78), hex(0x140c1c), 0.5); }
+Rgb outline_of(Rgb base) {
+    return mix(darker(base, 0.78), hex(0x140c1c), 0.5);
+}
 
 void stroke_px(cairo_t* cr, Rgb c, double px, double alpha) {
     double ux = px, uy = 0;
@@ -109,8 +120,7 @@ void shade(cairo_t* cr, Rgb base, double x, double y, double w, double h, double
 }
 
 void shade_round(cairo_t* cr, Rgb base, double cx, double cy, double r, double outline_px) {
-    cairo_pattern_t* p =
-        cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.05, cx, cy, r * 1.05);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.05, cx, cy, r * 1.05);
     const Rgb hi = lighter(base, 0.5), low = darker(base, 0.35);
     cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(p, 0.5, base.r, base.g, base.b);
@@ -177,9 +187,12 @@ std::string vertical_text(const char* text) {
     for (const char* p = text; *p;) {
         int len = 1;
         const unsigned char c = static_cast<unsigned char>(*p);
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
         std::string ch(p, len);
         if (ch == "ー") ch = "｜";
         if (!out.empty()) out += '\n';

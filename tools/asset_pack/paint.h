@@ -22,7 +22,7 @@ struct Dice {
     uint64_t state;
     explicit Dice(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 1) {}
     uint32_t next();
-    double unit();                    // 0 <= u < 1
+    double unit();  // 0 <= u < 1
     double range(double lo, double hi);
 };
 
@@ -34,8 +34,7 @@ void rounded_rect_path(cairo_t* cr, double x, double y, double w, double h, doub
 // A closed polygon through n points given as x0, y0, x1, y1, ...
 void polygon_path(cairo_t* cr, const double* xy, int n);
 // A star or gear outline: n points alternating between two radii.
-void star_path(cairo_t* cr, double cx, double cy, double r_outer, double r_inner, int points,
-               double turn);
+void star_path(cairo_t* cr, double cx, double cy, double r_outer, double r_inner, int points, double turn);
 
 // ---- Filling with the house shading ------------------------------------------------
 
@@ -73,8 +72,8 @@ struct Lettering {
     bool gradient = false;  // fill from `fill` at the top to `fill_bottom`
     Rgb fill_bottom{1, 1, 1};
     Rgb edge{0, 0, 0};
-    double edge_px = 0;  // outline width; 0 for none
-    double fit_width = 0;   // shrink the text to fit these, when nonzero
+    double edge_px = 0;    // outline width; 0 for none
+    double fit_width = 0;  // shrink the text to fit these, when nonzero
     double fit_height = 0;
 };
 

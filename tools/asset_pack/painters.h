@@ -12,12 +12,12 @@
 // How the heroine looks in one picture. Drawn with her feet at (0, 0), about 14
 // units tall, facing right; scale the context for other sizes.
 struct VuLook {
-    int element = 0;      // dress colours: none, fire, thunder, water
-    double stride = 0;    // -1..1: which leg is forward
-    double bob = 0;       // body lift while walking
-    double arm = 0;       // arm swing angle (radians)
+    int element = 0;    // dress colours: none, fire, thunder, water
+    double stride = 0;  // -1..1: which leg is forward
+    double bob = 0;     // body lift while walking
+    double arm = 0;     // arm swing angle (radians)
     bool eyes_shut = false;
-    bool dark = false;    // the shadow double of the last boss
+    bool dark = false;  // the shadow double of the last boss
 };
 void draw_vu(cairo_t* cr, const VuLook& look);
 
@@ -46,7 +46,7 @@ enum FailureFamily { FAIL_STRUCK, FAIL_CUT, FAIL_SHOCKED, FAIL_DROWNED, FAIL_BUR
 void paint_nuika(const PictureJob& job);       // variant: kind
 void paint_nuika_card(const PictureJob& job);  // variant: kind
 
-void paint_creature(const PictureJob& job);  // variant: enemy type
+void paint_creature(const PictureJob& job);    // variant: enemy type
 void paint_waking_bud(const PictureJob& job);  // the sleeping アガナサク and its waking frames
 
 enum ShotPicture {

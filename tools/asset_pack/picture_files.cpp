@@ -1,10 +1,13 @@
-// PNG through Cairo, JPEG through libjpeg, BMP written by hand.
+// PNG through libpng (always RGBA, even for pictures with no transparent pixel),
+// JPEG through libjpeg, BMP written by hand.
 #include "tools/asset_pack/picture_files.h"
+
+#include <jpeglib.h>
+#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <jpeglib.h>
 
 PictureFormat format_of_name(const std::string& name) {
     auto ends_with = [&](const char* ext) {
@@ -19,15 +22,16 @@ PictureFormat format_of_name(const std::string& name) {
 
 namespace {
 
-cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<Bytes*>(closure)->insert(static_cast<Bytes*>(closure)->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
+void append_png_bytes(png_structp png, png_bytep data, png_size_t length) {
+    Bytes* out = static_cast<Bytes*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
 }
 
 // The pixel at (x, y) as 8-bit red, green, blue, with premultiplied alpha undone
 // against black (JPEG and BMP have no alpha; their pictures are drawn opaque).
 void rgb_at(cairo_surface_t* surface, int x, int y, uint8_t out[3]) {
-    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    const unsigned char* row =
+        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
     uint32_t px;
     std::memcpy(&px, row + 4 * x, 4);
     out[0] = (px >> 16) & 0xFF;
@@ -42,9 +46,39 @@ void put_le(Bytes& b, uint32_t value, int size) {
 }  // namespace
 
 Bytes encode_png(cairo_surface_t* surface) {
-    Bytes out;
     cairo_surface_flush(surface);
-    cairo_surface_write_to_png_stream(surface, append_bytes, &out);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    Bytes out;
+    std::vector<uint8_t> row(4 * w);  // before setjmp: nothing is skipped by a longjmp
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &out, append_png_bytes, nullptr);
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+            uint32_t px;
+            std::memcpy(&px, data + y * stride + 4 * x, 4);
+            // Cairo keeps colours premultiplied by alpha; PNG wants them straight.
+            const uint32_t a = px >> 24;
+            for (int c = 0; c < 3; c++) {
+                const uint32_t v = (px >> (16 - 8 * c)) & 0xFF;
+                row[4 * x + c] = a == 0 ? 0 : static_cast<uint8_t>((v * 255 + a / 2) / a);
+            }
+            row[4 * x + 3] = static_cast<uint8_t>(a);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return out;
 }
 

@@ -25,7 +25,9 @@ struct PictureRun {
 };
 
 // Creature canvases: the hit circle plus a margin for horns, tails and outlines.
-constexpr int creature_canvas(int radius) { return 2 * radius + 12; }
+constexpr int creature_canvas(int radius) {
+    return 2 * radius + 12;
+}
 constexpr int SMALL = creature_canvas(25);
 constexpr int BOSS = creature_canvas(80);
 constexpr int HUGE_BOSS = creature_canvas(130);
@@ -100,7 +102,7 @@ constexpr PictureRun RUNS[] = {
 
     // Stage objects.
     {"岩.png", 12, 64, 64, paint_rock_texture, 1},  // frame n: month n + 1
-    {"水.png", 1, 100, 100, paint_water, 0},       // radius 50 at scale 1 (radius x 0.02)
+    {"水.png", 1, 100, 100, paint_water, 0},        // radius 50 at scale 1 (radius x 0.02)
     {"解放玉.png", 1, 18, 18, paint_orb, 0},
     {"解放玉1-2.png", 1, 18, 18, paint_orb, 1},
     {"解放玉1-3.png", 1, 18, 18, paint_orb, 2},
@@ -113,22 +115,22 @@ constexpr PictureRun RUNS[] = {
     {"ガラス.png", 5, 64, 64, paint_glass, 0},
     {"矢印.png", 1, 64, 64, paint_arrow_block, 0},   // moves up
     {"矢印2.png", 1, 64, 64, paint_arrow_block, 1},  // moves down
-    {"火.png", 4, 100, 35, paint_fire, 0},     // drawn at (x, y - 5) on 100 x 25..30
-    {"雷.png", 4, 40, 100, paint_thunder, 0},  // drawn at (x - 5, y) on 25..30 x 90..100
-    {"湖.png", 1, 320, 240, paint_lake, 0},     // stretched over 640 x 480
+    {"火.png", 4, 100, 35, paint_fire, 0},           // drawn at (x, y - 5) on 100 x 25..30
+    {"雷.png", 4, 40, 100, paint_thunder, 0},        // drawn at (x - 5, y) on 25..30 x 90..100
+    {"湖.png", 1, 320, 240, paint_lake, 0},          // stretched over 640 x 480
 
     // Shots, by hit shape.
-    {"ガン.png", 1, 14, 14, paint_shot, SHOT_GUN},                   // circle 5
-    {"ガン2.png", 1, 12, 12, paint_shot, SHOT_GUN_SQUARE},           // box 10 x 10
-    {"リタルホウ.png", 1, 68, 68, paint_shot, SHOT_RITARU_SHELL},    // circle 30
-    {"ホウ.png", 3, 46, 46, paint_shot, SHOT_CANNONBALL},            // circle 20 (100 at scale 5)
-    {"カエン.png", 1, 56, 56, paint_shot, SHOT_FLAME},               // circle 25; box 40 at scale 1.5
-    {"ウチ.png", 1, 26, 26, paint_shot, SHOT_SPINNER},               // circle 10
-    {"アイス.png", 1, 26, 26, paint_shot, SHOT_ICE},                 // circle 10
-    {"ツブ.png", 1, 14, 14, paint_shot, SHOT_GRAIN},                 // circle 5
-    {"カクサン.png", 1, 78, 78, paint_shot, SHOT_SPREADER},          // circle 35
-    {"ナイフ.png", 1, 60, 280, paint_shot, SHOT_KNIFE},              // box 60 x 280
-    {"ライゲキ.png", 3, 46, 364, paint_shot, SHOT_LIGHTNING},        // box 50 x 400 at scale 1.1
+    {"ガン.png", 1, 14, 14, paint_shot, SHOT_GUN},                 // circle 5
+    {"ガン2.png", 1, 12, 12, paint_shot, SHOT_GUN_SQUARE},         // box 10 x 10
+    {"リタルホウ.png", 1, 68, 68, paint_shot, SHOT_RITARU_SHELL},  // circle 30
+    {"ホウ.png", 3, 46, 46, paint_shot, SHOT_CANNONBALL},          // circle 20 (100 at scale 5)
+    {"カエン.png", 1, 56, 56, paint_shot, SHOT_FLAME},             // circle 25; box 40 at scale 1.5
+    {"ウチ.png", 1, 26, 26, paint_shot, SHOT_SPINNER},             // circle 10
+    {"アイス.png", 1, 26, 26, paint_shot, SHOT_ICE},               // circle 10
+    {"ツブ.png", 1, 14, 14, paint_shot, SHOT_GRAIN},               // circle 5
+    {"カクサン.png", 1, 78, 78, paint_shot, SHOT_SPREADER},        // circle 35
+    {"ナイフ.png", 1, 60, 280, paint_shot, SHOT_KNIFE},            // box 60 x 280
+    {"ライゲキ.png", 3, 46, 364, paint_shot, SHOT_LIGHTNING},      // box 50 x 400 at scale 1.1
 
     // The title and the HUD.
     {"タイトル画面.png", 1, 640, 480, paint_title, 0},
@@ -186,8 +188,10 @@ constexpr int NAME_SIZE = 96;
 // "name.png" with frame n (from 2) is "name<n>.png".
 void run_file_name(const char* name, int frame, char* out) {
     const char* dot = std::strrchr(name, '.');
-    if (frame == 1) std::snprintf(out, NAME_SIZE, "%s", name);
-    else std::snprintf(out, NAME_SIZE, "%.*s%d%s", static_cast<int>(dot - name), name, frame, dot);
+    if (frame == 1)
+        std::snprintf(out, NAME_SIZE, "%s", name);
+    else
+        std::snprintf(out, NAME_SIZE, "%.*s%d%s", static_cast<int>(dot - name), name, frame, dot);
 }
 
 std::map<std::string, PictureSpec> build_index() {

@@ -23,18 +23,18 @@ struct MonthLook {
 // Month 1 (January) to 12 (December), each with its own mood.
 constexpr MonthLook MONTHS[13] = {
     {},
-    {0x2a3a7a, 0xf8b884, 0xe8ecf8, 0x9aa8c8, 0xfff0b0, 470, 330, 46, SNOW, 0xffffff},     // New Year dawn
-    {0x141c40, 0x5a6aa8, 0xc8d0e8, 0x8a94b8, 0xf4f4ff, 140, 90, 30, SNOW, 0xffb0d0},      // snowy night, plum
-    {0x80c4f0, 0xeaf6da, 0x9ac48a, 0x6aa85a, 0xfffbe0, 520, 80, 34, PETALS, 0xf8f0a0},    // early spring
-    {0x98ccf4, 0xffe2ee, 0xa8c8a0, 0x78b070, 0xffffff, 90, 70, 30, PETALS, 0xffb0c8},     // cherry blossom
-    {0x3a8ee0, 0xcaecff, 0x6ab860, 0x3c9a48, 0xfff8c0, 540, 70, 36, CLEAR, 0xffffff},     // fresh green
-    {0x46566e, 0x9aa6b6, 0x5a7090, 0x3a5a6a, 0xd8e0e8, 320, 60, 0, RAIN, 0x9ab8ff},       // rainy season
-    {0x1a6ed0, 0x92d8ff, 0x2a86b8, 0xe8d090, 0xfffff0, 100, 70, 40, CLEAR, 0xffffff},     // summer sea
-    {0x3a1e5c, 0xff9a48, 0x6a2a50, 0x2a1430, 0xffd060, 320, 350, 60, FIREWORKS, 0xffd0f0}, // summer evening
-    {0x16123e, 0x5a4a90, 0x3a3270, 0x201a40, 0xfff4c8, 470, 120, 48, STARS, 0xe8d8a0},    // moon viewing
-    {0xf0a050, 0xffe2a4, 0xc06030, 0x8a3a20, 0xfff0c0, 120, 90, 40, LEAVES, 0xe84820},    // autumn leaves
-    {0x5a4a5c, 0xcc9c7c, 0x7a6060, 0x4a3a3a, 0xffd8a0, 500, 300, 44, LEAVES, 0xa86a30},   // late autumn dusk
-    {0x0e0818, 0x6a1a2c, 0x2a1424, 0x140a12, 0xff5a4a, 480, 110, 42, EMBERS, 0xff8060},   // the dark month
+    {0x2a3a7a, 0xf8b884, 0xe8ecf8, 0x9aa8c8, 0xfff0b0, 470, 330, 46, SNOW, 0xffffff},   // New Year dawn
+    {0x141c40, 0x5a6aa8, 0xc8d0e8, 0x8a94b8, 0xf4f4ff, 140, 90, 30, SNOW, 0xffb0d0},    // snowy night, plum
+    {0x80c4f0, 0xeaf6da, 0x9ac48a, 0x6aa85a, 0xfffbe0, 520, 80, 34, PETALS, 0xf8f0a0},  // early spring
+    {0x98ccf4, 0xffe2ee, 0xa8c8a0, 0x78b070, 0xffffff, 90, 70, 30, PETALS, 0xffb0c8},   // cherry blossom
+    {0x3a8ee0, 0xcaecff, 0x6ab860, 0x3c9a48, 0xfff8c0, 540, 70, 36, CLEAR, 0xffffff},   // fresh green
+    {0x46566e, 0x9aa6b6, 0x5a7090, 0x3a5a6a, 0xd8e0e8, 320, 60, 0, RAIN, 0x9ab8ff},     // rainy season
+    {0x1a6ed0, 0x92d8ff, 0x2a86b8, 0xe8d090, 0xfffff0, 100, 70, 40, CLEAR, 0xffffff},   // summer sea
+    {0x3a1e5c, 0xff9a48, 0x6a2a50, 0x2a1430, 0xffd060, 320, 350, 60, FIREWORKS, 0xffd0f0},  // summer evening
+    {0x16123e, 0x5a4a90, 0x3a3270, 0x201a40, 0xfff4c8, 470, 120, 48, STARS, 0xe8d8a0},      // moon viewing
+    {0xf0a050, 0xffe2a4, 0xc06030, 0x8a3a20, 0xfff0c0, 120, 90, 40, LEAVES, 0xe84820},      // autumn leaves
+    {0x5a4a5c, 0xcc9c7c, 0x7a6060, 0x4a3a3a, 0xffd8a0, 500, 300, 44, LEAVES, 0xa86a30},  // late autumn dusk
+    {0x0e0818, 0x6a1a2c, 0x2a1424, 0x140a12, 0xff5a4a, 480, 110, 42, EMBERS, 0xff8060},  // the dark month
 };
 
 void sky(cairo_t* cr, const MonthLook& m) {
@@ -149,8 +149,8 @@ void weather(cairo_t* cr, const MonthLook& m, uint64_t seed) {
             break;
         case CLEAR:
             for (int i = 0; i < 3; i++) {
-                cloud(cr, 100 + i * 210 + dice.range(-30, 30), dice.range(70, 150), dice.range(50, 80), dice.range(22, 32),
-                      hex(0xffffff), 5);
+                cloud(cr, 100 + i * 210 + dice.range(-30, 30), dice.range(70, 150), dice.range(50, 80),
+                      dice.range(22, 32), hex(0xffffff), 5);
             }
             break;
     }
@@ -175,7 +175,9 @@ void draw_month_scenery(cairo_t* cr, int month) {
     if (m.weather != STARS && m.weather != FIREWORKS) weather(cr, m, 300 + month);
 }
 
-void paint_background(const PictureJob& job) { draw_month_scenery(job.cr, job.variant + job.frame); }
+void paint_background(const PictureJob& job) {
+    draw_month_scenery(job.cr, job.variant + job.frame);
+}
 
 // ---- Title, logo and splash -------------------------------------------------------------
 

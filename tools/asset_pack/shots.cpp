@@ -16,7 +16,9 @@ void energy_ball(cairo_t* cr, double c, double r, Rgb colour) {
     cairo_fill(cr);
 }
 
-void gun(cairo_t* cr, double c, int) { energy_ball(cr, c, 5, hex(0xff9a30)); }
+void gun(cairo_t* cr, double c, int) {
+    energy_ball(cr, c, 5, hex(0xff9a30));
+}
 
 void gun_square(cairo_t* cr, double c, int) {
     rounded_rect_path(cr, c - 5, c - 5, 10, 10, 2);
@@ -152,21 +154,25 @@ void lightning_bolt(cairo_t* cr, double, int frame) {
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+    // Three strands spread over the whole box, so what kills is what shows.
     Dice dice(450 + frame);
-    for (int i = 0; i < 2; i++) {
-        bolt_path(cr, c, 0, c + dice.range(-6, 6), 364, 14, 9, dice);
+    for (int i = 0; i < 3; i++) {
+        const double x = c + (i - 1) * 14;
+        bolt_path(cr, x, 0, x + dice.range(-4, 4), 364, 14, 6, dice);
         cairo_path_t* path = cairo_copy_path(cr);
-        stroke_px(cr, hex(0xffe23a), 7.0 - 3 * i, 0.9);
+        stroke_px(cr, hex(0xffe23a), i == 1 ? 7.0 : 4.0, 0.9);
         cairo_append_path(cr, path);
-        stroke_px(cr, hex(0xffffff), 2.2 - i);
+        stroke_px(cr, hex(0xffffff), i == 1 ? 2.2 : 1.2);
         cairo_path_destroy(path);
     }
 }
 
 using ShotDrawer = void (*)(cairo_t* cr, double centre, int frame);
-constexpr ShotDrawer SHOTS[] = {gun,    gun_square, ritaru_shell, cannonball, flame_ball, spinner,
-                                ice,    grain,      spreader,     knife,      koru,       lightning_bolt};
+constexpr ShotDrawer SHOTS[] = {gun, gun_square, ritaru_shell, cannonball, flame_ball, spinner,
+                                ice, grain,      spreader,     knife,      koru,       lightning_bolt};
 
 }  // namespace
 
-void paint_shot(const PictureJob& job) { SHOTS[job.variant](job.cr, job.width / 2.0, job.frame); }
+void paint_shot(const PictureJob& job) {
+    SHOTS[job.variant](job.cr, job.width / 2.0, job.frame);
+}

@@ -15,19 +15,19 @@ struct StoryScene {
 // Story pictures 1 to 13 ("vua1.jpg" .. "vua12.jpg", "vua12a.jpg").
 constexpr StoryScene STORIES[14] = {
     {},
-    {1, 0},                      // the year is over
-    {2, BOSS_PEJON},             // February
-    {3, BOSS_GUROU},             // March
-    {4, BOSS_VEIL},              // April
-    {5, BOSS_GARGOYLE},          // May
-    {6, BOSS_HAGANEINU},         // June
-    {7, BOSS_OUSENKA},           // July
-    {8, BOSS_SHINIGAMI_GOD},     // August
-    {9, BOSS_RITARUJIO},         // September
-    {10, BOSS_WATABACHIBACHI},   // October
-    {11, BOSS_KORUFI_ZETA},      // November
-    {12, BOSS_YOTA},             // December, the bud
-    {12, BOSS_AGANASAKU},        // December, in bloom
+    {1, 0},                     // the year is over
+    {2, BOSS_PEJON},            // February
+    {3, BOSS_GUROU},            // March
+    {4, BOSS_VEIL},             // April
+    {5, BOSS_GARGOYLE},         // May
+    {6, BOSS_HAGANEINU},        // June
+    {7, BOSS_OUSENKA},          // July
+    {8, BOSS_SHINIGAMI_GOD},    // August
+    {9, BOSS_RITARUJIO},        // September
+    {10, BOSS_WATABACHIBACHI},  // October
+    {11, BOSS_KORUFI_ZETA},     // November
+    {12, BOSS_YOTA},            // December, the bud
+    {12, BOSS_AGANASAKU},       // December, in bloom
 };
 
 void heroine_at(cairo_t* cr, double x, double feet_y, double scale, const VuLook& look) {
