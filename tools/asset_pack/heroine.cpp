@@ -124,11 +124,28 @@ void paint_heroine_walk(const PictureJob& job) {
     look.bob = BOB[job.frame];
     look.arm = -0.5 * STRIDE[job.frame];
     // At scale 1.5 about the centre, feet at 8 / 1.5 below it meet the bottom of
-    // the 16 x 16 box she stands on.
-    cairo_translate(job.cr, job.width / 2.0 - 0.5, job.height / 2.0 + 8.0 / 1.5);
+    // the 16 x 16 box she stands on; the light rim below her feet takes the last pixel.
+    cairo_t* cr = job.cr;
+    cairo_translate(cr, job.width / 2.0 - 0.5, job.height / 2.0 + 8.0 / 1.5 - 1.0);
     // A soft element halo so she stays visible on any ground.
-    if (job.variant != ELEMENT_NONE) glow(job.cr, 0.5, -7.5, 10, lighter(DRESS[job.variant], 0.3), 0.35);
-    draw_vu(job.cr, look);
+    if (job.variant != ELEMENT_NONE) glow(cr, 0.5, -8.5, 10, lighter(DRESS[job.variant], 0.3), 0.35);
+    cairo_push_group(cr);
+    cairo_scale(cr, 1.15, 1.15);
+    draw_vu(cr, look);
+    cairo_pattern_t* figure = cairo_pop_group(cr);
+    // A one-pixel light rim round her silhouette: the darkest months' grounds are
+    // almost as dark as her outline.
+    set_colour(cr, hex(0xfff4e0), 0.6);
+    for (int i = 0; i < 8; i++) {
+        const double a = i * M_PI / 4;
+        cairo_save(cr);
+        cairo_translate(cr, std::round(std::cos(a)), std::round(std::sin(a)));
+        cairo_mask(cr, figure);
+        cairo_restore(cr);
+    }
+    cairo_set_source(cr, figure);
+    cairo_paint(cr);
+    cairo_pattern_destroy(figure);
 }
 
 // ---- The failure families (drawn at scale 1, feet 8 below the centre) ------------------

@@ -52,10 +52,10 @@ constexpr PictureRun RUNS[] = {
     {"フダアマモリ.png", 1, 44, 66, paint_nuika_card, NUIKA_AMAMORI},
 
     // The heroine: walking by element, the clear banner, the failure families.
-    {"vu.png", 4, 24, 24, paint_heroine_walk, ELEMENT_NONE},
-    {"火vu.png", 4, 24, 24, paint_heroine_walk, ELEMENT_FIRE},
-    {"雷vu.png", 4, 24, 24, paint_heroine_walk, ELEMENT_THUNDER},
-    {"水vu.png", 4, 24, 24, paint_heroine_walk, ELEMENT_WATER},
+    {"vu.png", 4, 24, 32, paint_heroine_walk, ELEMENT_NONE},
+    {"火vu.png", 4, 24, 32, paint_heroine_walk, ELEMENT_FIRE},
+    {"雷vu.png", 4, 24, 32, paint_heroine_walk, ELEMENT_THUNDER},
+    {"水vu.png", 4, 24, 32, paint_heroine_walk, ELEMENT_WATER},
     {"クリア.png", 9, 320, 120, paint_clear_banner, 0},
     {"vuシ.png", 5, 40, 40, paint_heroine_failure, FAIL_STRUCK},
     {"vu死ざん.png", 5, 40, 40, paint_heroine_failure, FAIL_CUT},
