@@ -370,15 +370,8 @@ void korufi_zeta(cairo_t* cr, int frame) {
         cairo_close_path(cr);
         shade(cr, hex(0x60d0f0), 20, std::fmin(side * 30, side * (100 + flap)), 100, 80, 2.5);
     }
-    cairo_move_to(cr, -128, 0);
-    cairo_curve_to(cr, -70, -56, 30, -76, 96, -40);
-    cairo_line_to(cr, 126, -70);
-    cairo_line_to(cr, 110, 0);
-    cairo_line_to(cr, 126, 70);
-    cairo_line_to(cr, 96, 40);
-    cairo_curve_to(cr, 30, 76, -70, 56, -128, 0);
-    cairo_close_path(cr);
-    shade(cr, base, -128, -76, 254, 152, 3.0);
+    dart_path(cr, 4.7);
+    shade(cr, base, -127, -85, 249, 170, 3.0);
     for (int i = 0; i < 4; i++) {
         cairo_arc(cr, -20 + i * 30, 0, 40, -1.0, 1.0);
         stroke_px(cr, darker(base, 0.35), 2.5);

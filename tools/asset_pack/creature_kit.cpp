@@ -34,3 +34,17 @@ void bolt(cairo_t* cr, double x0, double y0, double x1, double y1, int steps, Di
     stroke_px(cr, hex(0xffffff), 1.2);
     cairo_path_destroy(path);
 }
+
+void dart_path(cairo_t* cr, double scale) {
+    cairo_save(cr);
+    cairo_scale(cr, scale, scale);
+    cairo_move_to(cr, -27, 0);
+    cairo_curve_to(cr, -14, -10, 4, -18, 18, -10);
+    cairo_line_to(cr, 26, -16);
+    cairo_line_to(cr, 22, 0);
+    cairo_line_to(cr, 26, 16);
+    cairo_line_to(cr, 18, 10);
+    cairo_curve_to(cr, 4, 18, -14, 10, -27, 0);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}

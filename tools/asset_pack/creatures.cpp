@@ -95,14 +95,7 @@ void kumopachi(cairo_t* cr, int frame) {
 
 // コルフィ: a dart-shaped critter; its beak points where the game aims it.
 void korufi_body(cairo_t* cr, Rgb base) {
-    cairo_move_to(cr, -27, 0);
-    cairo_curve_to(cr, -14, -10, 4, -18, 18, -10);
-    cairo_line_to(cr, 26, -16);
-    cairo_line_to(cr, 22, 0);
-    cairo_line_to(cr, 26, 16);
-    cairo_line_to(cr, 18, 10);
-    cairo_curve_to(cr, 4, 18, -14, 10, -27, 0);
-    cairo_close_path(cr);
+    dart_path(cr, 1.0);
     shade(cr, base, -27, -18, 53, 36, 2.0);
     cairo_move_to(cr, -6, 9);
     cairo_curve_to(cr, 0, 4, 8, 4, 12, 8);

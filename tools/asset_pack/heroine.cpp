@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "play/world.h"
+#include "tools/asset_pack/creature_kit.h"
 #include "tools/asset_pack/painters.h"
 
 namespace {
@@ -179,16 +180,6 @@ void flame_tongue(cairo_t* cr, double x, double base, double w, double h, double
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-}
-
-void zigzag(cairo_t* cr, double x0, double y0, double x1, double y1, int steps, double amp, Dice& dice) {
-    cairo_move_to(cr, x0, y0);
-    for (int i = 1; i < steps; i++) {
-        const double t = double(i) / steps;
-        cairo_line_to(cr, x0 + (x1 - x0) * t + dice.range(-amp, amp),
-                      y0 + (y1 - y0) * t + dice.range(-amp, amp));
-    }
-    cairo_line_to(cr, x1, y1);
 }
 
 void smoke(cairo_t* cr, double x, double y, double r, double alpha) {
@@ -406,13 +397,13 @@ void electrocuted(cairo_t* cr, int f) {
         smoke(cr, 1, -15, 2.2, 0.7);
         return;
     }
-    zigzag(cr, -4 + f, -20, 1, -6, 5, 1.6, dice);
+    bolt_path(cr, -4 + f, -20, 1, -6, 5, 1.6, dice);
     stroke_px(cr, hex(0xfff8a0), 2.0);
-    zigzag(cr, -4 + f, -20, 1, -6, 5, 0.0, dice);
+    bolt_path(cr, -4 + f, -20, 1, -6, 5, 0.0, dice);
     for (int i = 0; i < 3; i++) {
         const double a = dice.range(0, 2 * M_PI);
-        zigzag(cr, 0.5 + 6 * std::cos(a), -8 + 6 * std::sin(a), 0.5 + 11 * std::cos(a), -8 + 11 * std::sin(a),
-               3, 1.2, dice);
+        bolt_path(cr, 0.5 + 6 * std::cos(a), -8 + 6 * std::sin(a), 0.5 + 11 * std::cos(a),
+                  -8 + 11 * std::sin(a), 3, 1.2, dice);
         stroke_px(cr, hex(0xfff060), 1.0);
     }
 }
@@ -448,13 +439,7 @@ void paint_clear_banner(const PictureJob& job) {
     cairo_pattern_destroy(band);
     stroke_px(cr, hex(0xffd95a), 2.5);
 
-    Lettering style;
-    style.size = 76;
-    style.gradient = true;
-    style.fill = hex(0xfff7b0);
-    style.fill_bottom = hex(0xf0a020);
-    style.edge = hex(0x3a1a08);
-    style.edge_px = 3;
+    const Lettering style = gold_lettering(76, 3, hex(0x3a1a08));
     for (int i = 0; i < 3; i++) {
         const int age = f - i;  // frames since this letter appeared
         if (age < 0) continue;

@@ -86,12 +86,7 @@ void icon_emblem(cairo_t* cr, int element, double c) {
             break;
         }
         case ELEMENT_WATER: {
-            cairo_move_to(cr, c, c - 15);
-            cairo_curve_to(cr, c + 2, c - 9, c + 10, c - 2, c + 10, c + 4);
-            cairo_curve_to(cr, c + 10, c + 10, c + 5, c + 13, c, c + 13);
-            cairo_curve_to(cr, c - 5, c + 13, c - 10, c + 10, c - 10, c + 4);
-            cairo_curve_to(cr, c - 10, c - 2, c - 2, c - 9, c, c - 15);
-            cairo_close_path(cr);
+            drop_path(cr, c, c - 15, c + 13, 10);
             fill_outlined(cr, hex(0xe4f6ff), 1.6);
             break;
         }

@@ -213,12 +213,7 @@ void lightning(cairo_t* cr, int frame) {
 void raindrop(cairo_t* cr, int frame) {
     const Rgb base = hex(LOOKS[NUIKA_AMAMORI].colour);
     token_frame(cr, base);
-    cairo_move_to(cr, 25, 7);
-    cairo_curve_to(cr, 27, 14, 36, 22, 36, 30);
-    cairo_curve_to(cr, 36, 37, 31, 41, 25, 41);
-    cairo_curve_to(cr, 19, 41, 14, 37, 14, 30);
-    cairo_curve_to(cr, 14, 22, 23, 14, 25, 7);
-    cairo_close_path(cr);
+    drop_path(cr, 25, 7, 41, 11);
     set_colour(cr, hex(0xe4f4ff));
     emblem_fill(cr, base);
     ellipse_path(cr, 20.5, 30, 2, 4);

@@ -83,6 +83,16 @@ void star_path(cairo_t* cr, double cx, double cy, double r_outer, double r_inner
     cairo_close_path(cr);
 }
 
+void drop_path(cairo_t* cr, double cx, double top, double bottom, double half_width) {
+    const double h = bottom - top, w = half_width;
+    cairo_move_to(cr, cx, top);
+    cairo_curve_to(cr, cx + w * 0.18, top + h * 0.2, cx + w, top + h * 0.44, cx + w, top + h * 0.68);
+    cairo_curve_to(cr, cx + w, top + h * 0.88, cx + w * 0.55, bottom, cx, bottom);
+    cairo_curve_to(cr, cx - w * 0.55, bottom, cx - w, top + h * 0.88, cx - w, top + h * 0.68);
+    cairo_curve_to(cr, cx - w, top + h * 0.44, cx - w * 0.18, top + h * 0.2, cx, top);
+    cairo_close_path(cr);
+}
+
 // ---- Shading -----------------------------------------------------------------------
 
 Rgb outline_of(Rgb base) {
@@ -203,6 +213,17 @@ std::string vertical_text(const char* text) {
 }
 
 }  // namespace
+
+Lettering gold_lettering(double size, double edge_px, Rgb edge) {
+    Lettering style;
+    style.size = size;
+    style.gradient = true;
+    style.fill = hex(0xfff6c0);
+    style.fill_bottom = hex(0xf09a30);
+    style.edge = edge;
+    style.edge_px = edge_px;
+    return style;
+}
 
 double letter(cairo_t* cr, const char* text, double cx, double cy, const Lettering& style) {
     PangoLayout* layout = pango_cairo_create_layout(cr);

@@ -36,6 +36,10 @@ void polygon_path(cairo_t* cr, const double* xy, int n);
 // A star or gear outline: n points alternating between two radii.
 void star_path(cairo_t* cr, double cx, double cy, double r_outer, double r_inner, int points, double turn);
 
+// A water drop with its tip at (cx, top), its round bottom at `bottom`, half as
+// wide as `half_width` at its widest.
+void drop_path(cairo_t* cr, double cx, double top, double bottom, double half_width);
+
 // ---- Filling with the house shading ------------------------------------------------
 
 // Fills the current path with a light-to-dark gradient lit from the upper left of
@@ -76,6 +80,9 @@ struct Lettering {
     double fit_width = 0;  // shrink the text to fit these, when nonzero
     double fit_height = 0;
 };
+
+// Gold lettering with a dark edge, for titles and banners.
+Lettering gold_lettering(double size, double edge_px, Rgb edge);
 
 // Draws UTF-8 text centred on (cx, cy). Returns the drawn width.
 double letter(cairo_t* cr, const char* text, double cx, double cy, const Lettering& style);

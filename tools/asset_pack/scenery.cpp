@@ -216,13 +216,7 @@ void paint_title(const PictureJob& job) {
 void paint_logo(const PictureJob& job) {
     cairo_t* cr = job.cr;
     const double cx = job.width / 2.0;
-    Lettering title;
-    title.size = 118;
-    title.gradient = true;
-    title.fill = hex(0xfff6c8);
-    title.fill_bottom = hex(0xf08a40);
-    title.edge = hex(0x2a0c30);
-    title.edge_px = 5;
+    const Lettering title = gold_lettering(118, 5, hex(0x2a0c30));
     letter(cr, "ヌイカ", cx, 70, title);
     for (int kind = 0; kind < NUIKA_KIND_COUNT; kind++) {
         circle_path(cr, cx - 105 + kind * 30, 142, 8);
@@ -240,12 +234,7 @@ void paint_splash(const PictureJob& job) {
     cairo_paint(cr);
     cairo_pattern_destroy(p);
     // A droplet mark above the name.
-    cairo_move_to(cr, 320, 120);
-    cairo_curve_to(cr, 326, 140, 350, 160, 350, 182);
-    cairo_curve_to(cr, 350, 200, 336, 212, 320, 212);
-    cairo_curve_to(cr, 304, 212, 290, 200, 290, 182);
-    cairo_curve_to(cr, 290, 160, 314, 140, 320, 120);
-    cairo_close_path(cr);
+    drop_path(cr, 320, 120, 212, 30);
     shade(cr, hex(0x5ac8c0), 290, 120, 60, 92, 2.5);
     Lettering name;
     name.face = FACE_MINCHO;
