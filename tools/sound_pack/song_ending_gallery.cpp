@@ -25,7 +25,7 @@ const Song* ending_gallery_song() {
         .steps_per_beat = 2,
         .swing = 0,
         .seed = 0xe4d1,
-        .loudness = 0.12f,
+        .loudness = 0.15f,  // the game plays this track at volume 90 of 255: mastered a little hot
         .reverb_room = 0.85f,
         .reverb_damping = 0.4f,
         .reverb_level = 1.1f,
@@ -34,13 +34,13 @@ const Song* ending_gallery_song() {
         .voices =
             {
                 // name, patch, low note, root position, volume, pan, reverb, echo, gate
-                {"flute", FLUTE, 60, false, 0.55f, 0.1f, 0.5f, 0.2f, 0.97f},
+                {"flute", FLUTE, 60, false, 0.65f, 0.1f, 0.5f, 0.2f, 0.97f},
                 {"strings", STRINGS, 60, false, 0.4f, -0.2f, 0.5f, 0.0f, 0.97f},
                 {"harp", HARP, 55, false, 0.45f, 0.3f, 0.45f, 0.1f},
                 {"piano", PIANO, 48, false, 0.35f, -0.25f, 0.4f, 0.0f},
                 {"pad", WARM_PAD, 55, false, 0.28f, 0.0f, 0.5f, 0.0f},
                 {"bells", BELL, 72, false, 0.18f, 0.35f, 0.5f, 0.3f},
-                {"bass", SOFT_BASS, 34, true, 0.5f, 0.0f, 0.15f, 0.0f, 0.95f},
+                {"bass", SOFT_BASS, 34, true, 0.38f, 0.0f, 0.15f, 0.0f, 0.95f},
             },
         .sections =
             {
