@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/assets.h"
+#include "platform/kit.h"
 #include "play/effects.h"
 #include "play/nuika.h"
 #include "play/picture_slots.h"
@@ -86,13 +87,18 @@ void draw_heroine_frame(int row, int32_t frame, double angle, int mirror) {
                        angle, picture_or_none(images.heroine_images[row], frame), 1, mirror);
 }
 
+// The walking pictures of her element; an unknown element shows the plain ones.
+int element_row() {
+    const int32_t element = world.player_element;
+    return element >= ELEMENT_NONE && element <= ELEMENT_WATER ? element : ELEMENT_NONE;
+}
+
 // The pictures face right; upside down the mirror flag is inverted so that she
 // still faces her way.
 void draw_walking(int32_t frame, bool facing_left) {
-    const int row = std::clamp(world.player_element, ELEMENT_NONE, ELEMENT_WATER);
     const bool upside_down = world.gravity_dir == -1;
     const double angle = upside_down ? GAME_PI : 0.0;
-    draw_heroine_frame(row, frame, angle, facing_left != upside_down ? 1 : 0);
+    draw_heroine_frame(element_row(), frame, angle, facing_left != upside_down ? 1 : 0);
 }
 
 void draw_sequence_picture(int32_t pose) {
@@ -140,7 +146,7 @@ void draw_player() {
     const int32_t pose = world.player_pose;
     if (pose == 0) {
         // Standing as the room began: upright even under inverted gravity.
-        draw_heroine_frame(std::clamp(world.player_element, ELEMENT_NONE, ELEMENT_WATER), 0, 0.0, 0);
+        draw_heroine_frame(element_row(), 0, 0.0, 0);
     } else if (pose == 1) {
         draw_walking(walking_frame(world.hold[BUTTON_RIGHT]), false);
     } else if (pose == 2) {

@@ -37,7 +37,7 @@ struct EnemyPlacement {
     int32_t hit_points;
     int32_t x;
     int32_t y;
-    EnemyValues values;
+    EnemyValues values = {};
 };
 
 constexpr int32_t NO_MUSIC = -1;
