@@ -29,7 +29,9 @@ TEST_F(StoryFiles, EveryPieceIsItsBodyWithCrLfThenNulsToTheBlockSize) {
         EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), line_feeds);
         EXPECT_EQ(std::count(file.begin(), file.end(), '\r'), line_feeds);
         for (size_t i = 0; i < file.size(); i++) {
-            if (file[i] == '\n') EXPECT_EQ(file[i - 1], '\r');
+            if (file[i] == '\n') {
+                EXPECT_EQ(file[i - 1], '\r');
+            }
         }
         // After the body only NUL bytes remain.
         const size_t body_bytes = piece.body_length + line_feeds;
