@@ -23,6 +23,7 @@ constexpr int32_t WALK_CYCLE = 24;
 constexpr double HEROINE_SCALE = 1.5;
 constexpr int32_t FAILURE_FRAMES = 5;
 constexpr int32_t FAILURE_FRAME_LENGTH = 7;
+constexpr int32_t BANNER_FRAMES = 9;
 constexpr int32_t BANNER_FRAME_LENGTH = 6;
 constexpr int NO_ROW = -1;
 
@@ -106,7 +107,8 @@ void draw_sequence_picture(int32_t pose) {
     if (row == NO_ROW) return;
     if (row == HEROINE_CLEAR_BANNER) {
         const int32_t frame = -world.seq_timer / BANNER_FRAME_LENGTH;
-        draw_image_rotated(310, 240, 1.0, 0.0, picture_or_none(images.heroine_images[row], frame), 1, 0);
+        if (frame < 0 || frame >= BANNER_FRAMES) return;
+        draw_image_rotated(310, 240, 1.0, 0.0, images.heroine_images[row][frame], 1, 0);
         return;
     }
     // From the sixth frame on she has vanished.
