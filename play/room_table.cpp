@@ -102,14 +102,14 @@ constexpr RoomDefinition ROOM_8 = {
 // 9: an orb among five blocks, two fires and two thunders, watched by イカルケンシ ×2; tools アシバ,
 // ゴーストタン, ロック, ファイアール, ビリガー.
 constexpr ObjectPlacement OBJECTS_9[] = {
-    gate(0, 40, 370), orb(1, 450, 240),
+    gate(0, 460, 60), orb(1, 510, 190),
     block(10, 120, 210, 50, 150), block(11, 430, 110, 120, 30), block(12, 300, 180, 80, 25),
     block(13, 70, 130, 120, 30), block(14, 520, 260, 120, 30),
     thunder(15, 440, 318, 30, 90), thunder(16, 190, 0, 25, 90),
-    fire(17, 500, 383, 100, 25), fire(18, 240, 383, 100, 25),
+    fire(17, 500, 383, 100, 25), fire(18, 0, 383, 100, 25),
 };
 constexpr EnemyPlacement ENEMIES_9[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 390, 120, {.param1 = 1}}, {1, ENEMY_IKARUKENSHI, 100, 250, 50},
+    {0, ENEMY_IKARUKENSHI, 100, 260, 110, {.param1 = 1}}, {1, ENEMY_IKARUKENSHI, 100, 430, 240},
 };
 constexpr RoomDefinition ROOM_9 = {
     9, {300, 300}, {300, 300}, 1, {8, 5, 0, 8, 0, 6, 6, 0}, SOUND_STAGE_MUSIC, OBJECTS_9, ENEMIES_9};
@@ -117,15 +117,16 @@ constexpr RoomDefinition ROOM_9 = {
 // 10: five orbs among nine glasses and a lake, watched by ショットン ×6; tools アシバ, ゴーストタン, スウジ,
 // ファイアール, ビリガー.
 constexpr ObjectPlacement OBJECTS_10[] = {
-    gate(0, 478, 216), orb(1, 190, 50), orb(2, 450, 80), orb(3, 480, 30), orb(4, 430, 30), orb(5, 70, 240),
-    glass(10, 270, 160, 150, 25, 300), glass(11, 520, 130, 100, 25, 200), glass(12, 240, 70, 150, 25, 200),
-    glass(13, 530, 330, 100, 25, 200), glass(14, 190, 250, 120, 25, 200), glass(15, 300, 340, 100, 25, 200),
-    glass(16, 410, 250, 150, 25, 150), glass(17, 20, 290, 120, 25, 200), glass(18, 90, 150, 120, 25, 150),
+    gate(0, 228, 216), orb(1, 190, 50), orb(2, 510, 210), orb(3, 460, 160), orb(4, 430, 30),
+    orb(5, 460, 80),
+    glass(10, 0, 75, 100, 25, 300), glass(11, 270, 160, 150, 25, 300), glass(12, 520, 130, 100, 25, 200),
+    glass(13, 240, 70, 150, 25, 200), glass(14, 530, 330, 100, 25, 200), glass(15, 190, 250, 120, 25, 200),
+    glass(16, 300, 340, 100, 25, 200), glass(17, 410, 250, 150, 25, 150), glass(18, 20, 290, 120, 25, 200),
     lake(19, 390),
 };
 constexpr EnemyPlacement ENEMIES_10[] = {
     {0, ENEMY_SHOTTON, 100, 210, 350}, {1, ENEMY_SHOTTON, 100, 470, 350}, {2, ENEMY_SHOTTON, 100, 560, 40},
-    {3, ENEMY_SHOTTON, 100, 140, 230}, {4, ENEMY_SHOTTON, 100, 360, 270}, {5, ENEMY_SHOTTON, 100, 480, 150},
+    {3, ENEMY_SHOTTON, 100, 130, 200}, {4, ENEMY_SHOTTON, 100, 160, 120}, {5, ENEMY_SHOTTON, 100, 40, 190},
 };
 constexpr RoomDefinition ROOM_10 = {
     10, {25, 25}, {25, 25}, 5, {2, 6, 2, 0, 0, 3, 3, 0}, SOUND_STAGE_MUSIC, OBJECTS_10, ENEMIES_10};
@@ -173,7 +174,8 @@ constexpr RoomDefinition ROOM_13 = {
 // 14: five orbs among two blocks, three waters, two fires and two thunders; tools アシバ,
 // ファイアール, ビリガー, アマモリ.
 constexpr ObjectPlacement OBJECTS_14[] = {
-    gate(0, 260, 370), orb(1, 360, 100), orb(2, 280, 70), orb(3, 370, 50), orb(4, 40, 340), orb(5, 450, 30),
+    gate(0, 260, 370), orb(1, 360, 100), orb(2, 280, 70), orb(3, 370, 50), orb(4, 450, 30),
+    orb(5, 590, 200),
     block(10, 350, 220, 80, 25), block(11, 450, 290, 160, 25),
     thunder(12, 330, 308, 25, 100), thunder(13, 70, 0, 25, 90),
     fire(14, 500, 378, 100, 30), fire(15, 100, 378, 100, 30),
@@ -193,7 +195,7 @@ constexpr RoomDefinition ROOM_15 = {
 
 // 16: three orbs among five blocks, watched by ガーゴイル; tools アシバ, ロック, グラビール.
 constexpr ObjectPlacement OBJECTS_16[] = {
-    gate(0, 580, 370), orb(1, 610, 60), orb(2, 440, 60), orb(3, 18, 380),
+    gate(0, 580, 370), orb(1, 610, 60), orb(2, 440, 60), orb(3, 340, 80),
     block(10, 260, 190, 200, 30), block(11, 490, 260, 120, 30), block(12, 320, 340, 150, 30),
     block(13, 90, 190, 120, 30), block(14, 110, 320, 150, 30),
 };
@@ -233,22 +235,22 @@ constexpr RoomDefinition ROOM_18 = {
 // 19: five orbs among nine blocks, two waters, three fires and two thunders; tools アシバ,
 // ゴーストタン, スウジ, ロック, ファイアール, ビリガー, アマモリ.
 constexpr ObjectPlacement OBJECTS_19[] = {
-    gate(0, 400, 370), orb(1, 410, 250), orb(2, 350, 90), orb(3, 400, 30), orb(4, 608, 380),
-    orb(5, 390, 180),
+    gate(0, 400, 370), orb(1, 618, 380), orb(2, 610, 270), orb(3, 450, 260), orb(4, 400, 270),
+    orb(5, 90, 160),
     block(10, 300, 210, 50, 150), block(11, 430, 90, 40, 120), block(12, 520, 250, 40, 120),
     block(13, 140, 140, 200, 30), block(14, 100, 220, 160, 25), block(15, 510, 180, 80, 25),
     block(16, 100, 320, 150, 30), block(17, 130, 70, 100, 25), block(18, 20, 230, 40, 120),
     thunder(19, 460, 318, 30, 90), thunder(20, 280, 0, 25, 90),
     fire(21, 110, 383, 100, 25), fire(22, 220, 383, 100, 25), fire(23, 0, 383, 100, 25),
-    water(24, 560, 80, 60), water(25, 30, 160, 30),
+    water(24, 560, 80, 60), water(25, 370, 50, 40),
 };
 constexpr RoomDefinition ROOM_19 = {
     19, {25, 25}, {25, 25}, 5, {5, 1, 3, 1, 0, 2, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_19, {}};
 
 // 20: five orbs among six swinging blocks, watched by ハガネイヌ; tools アシバ.
 constexpr ObjectPlacement OBJECTS_20[] = {
-    gate(0, 30, 370), orb(1, 160, 40), orb(2, 40, 170), orb(3, 280, 160), orb(4, 618, 380),
-    orb(5, 440, 370),
+    gate(0, 370, 160), orb(1, 618, 380), orb(2, 580, 30), orb(3, 560, 230), orb(4, 300, 220),
+    orb(5, 438, 380),
     swing(10, 90, 150, 150, 25, 1), swing(11, 80, 290, 120, 25, 1), swing(12, 420, 150, 120, 25, -2),
     swing(13, 480, 300, 100, 25, 1), swing(14, 240, 290, 150, 25, 1), swing(15, 240, 10, 120, 25, 1),
 };
@@ -300,7 +302,7 @@ constexpr ObjectPlacement OBJECTS_24[] = {
     block(10, 310, 140, 100, 25), block(11, 550, 310, 80, 25), block(12, 110, 180, 80, 25),
     block(13, 20, 310, 150, 30), block(14, 450, 130, 40, 120),
     thunder(15, 240, 0, 25, 100), thunder(16, 430, 0, 30, 90),
-    fire(17, 250, 383, 100, 25), fire(18, 410, 383, 100, 25),
+    fire(17, 490, 383, 100, 25), fire(18, 40, 378, 100, 30),
 };
 constexpr EnemyPlacement ENEMIES_24[] = {{0, ENEMY_HAGURUMAN, 1000, 170, 70}};
 constexpr RoomDefinition ROOM_24 = {
@@ -329,13 +331,13 @@ constexpr RoomDefinition ROOM_26 = {
 // 27: four orbs among two blocks, six fires and eight thunders; tools ゴーストタン, スウジ, ロック,
 // ファイアール, ビリガー.
 constexpr ObjectPlacement OBJECTS_27[] = {
-    gate(0, 490, 370), orb(1, 190, 160), orb(2, 490, 240), orb(3, 230, 310), orb(4, 390, 250),
+    gate(0, 500, 330), orb(1, 40, 270), orb(2, 260, 50), orb(3, 20, 100), orb(4, 210, 330),
     block(10, 100, 180, 40, 120), block(11, 310, 300, 120, 30),
     thunder(12, 550, 120, 30, 90), thunder(13, 500, 0, 25, 90), thunder(14, 390, 0, 25, 90),
     thunder(15, 20, 140, 30, 90), thunder(16, 550, 270, 25, 100), thunder(17, 190, 0, 30, 90),
     thunder(18, 80, 0, 30, 90), thunder(19, 570, 0, 30, 90),
-    fire(20, 90, 383, 100, 25), fire(21, 310, 378, 100, 30), fire(22, 400, 150, 100, 30),
-    fire(23, 200, 383, 100, 25), fire(24, 10, 320, 100, 30), fire(25, 190, 240, 100, 25),
+    fire(20, 90, 383, 100, 25), fire(21, 350, 378, 100, 30), fire(22, 400, 150, 100, 25),
+    fire(23, 430, 230, 100, 25), fire(24, 110, 130, 100, 30), fire(25, 50, 320, 100, 25),
 };
 constexpr RoomDefinition ROOM_27 = {
     27, {275, 175}, {275, 175}, 4, {0, 9, 9, 6, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_27, {}};
@@ -431,18 +433,18 @@ constexpr RoomDefinition ROOM_33 = {
 // 34: three orbs among six blocks, a fire and seven thunders, watched by くもぱち ×5 and かりゅう;
 // tools ロック, グラビール, ファイアール, ビリガー.
 constexpr ObjectPlacement OBJECTS_34[] = {
-    gate(0, 240, 370), orb(1, 610, 200), orb(2, 130, 70), orb(3, 20, 170), orb(4, 70, 140),
+    gate(0, 430, 220), orb(1, 590, 190), orb(2, 270, 230), orb(3, 150, 30), orb(4, 510, 50),
     block(10, 80, 210, 150, 30), block(11, 260, 150, 150, 30), block(12, 510, 310, 120, 30),
     block(13, 480, 110, 40, 120), block(14, 400, 270, 80, 25), block(15, 80, 270, 30, 100),
     thunder(16, 280, 0, 25, 100), thunder(17, 310, 308, 25, 100), thunder(18, 160, 308, 25, 100),
-    thunder(19, 20, 318, 30, 90), thunder(20, 580, 0, 25, 90), thunder(21, 190, 0, 30, 100),
-    thunder(22, 370, 0, 25, 90),
-    fire(23, 390, 383, 100, 25),
+    thunder(19, 400, 0, 30, 90), thunder(20, 210, 0, 25, 100), thunder(21, 580, 0, 30, 100),
+    thunder(22, 240, 308, 30, 100),
+    fire(23, 400, 383, 100, 25),
 };
 constexpr EnemyPlacement ENEMIES_34[] = {
-    {0, ENEMY_KUMOPACHI, 100, 200, 170}, {1, ENEMY_KUMOPACHI, 100, 400, 340},
-    {2, ENEMY_KUMOPACHI, 100, 560, 375}, {3, ENEMY_KUMOPACHI, 100, 270, 260},
-    {4, ENEMY_KUMOPACHI, 100, 40, 230}, {10, ENEMY_KARYUU, 100, 130, 140, {.param1 = 2}},
+    {0, ENEMY_KUMOPACHI, 100, 340, 270}, {1, ENEMY_KUMOPACHI, 100, 340, 40},
+    {2, ENEMY_KUMOPACHI, 100, 400, 330}, {3, ENEMY_KUMOPACHI, 100, 130, 90},
+    {4, ENEMY_KUMOPACHI, 100, 580, 250}, {10, ENEMY_KARYUU, 100, 160, 160, {.param1 = 2}},
 };
 constexpr RoomDefinition ROOM_34 = {
     34, {25, 50}, {25, 50}, 3, {0, 0, 0, 1, 1, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_34, ENEMIES_34};
@@ -511,18 +513,18 @@ constexpr RoomDefinition ROOM_38 = {
 // 39: four orbs among eight blocks, four arrow blocks, five waters, three fires and two
 // thunders, watched by コルフィ; tools アシバ, ゴーストタン, グラビール, ファイアール, ビリガー, アマモリ.
 constexpr ObjectPlacement OBJECTS_39[] = {
-    gate(0, 312, 46), orb(1, 390, 30), orb(2, 480, 70), orb(3, 200, 30), orb(4, 140, 30),
+    gate(0, 585, 286), orb(1, 180, 30), orb(2, 420, 40), orb(3, 130, 30), orb(4, 260, 340),
     block(10, 490, 110, 100, 25), block(11, 120, 270, 150, 30), block(12, 490, 190, 100, 25),
     block(13, 130, 120, 100, 25), block(14, 370, 80, 50, 150), block(15, 330, 330, 160, 25),
     block(16, 290, 80, 50, 150), block(17, 100, 190, 150, 30),
     arrow(18, 120, 340, 100, 25, 1), arrow(19, 450, 250, 100, 25, 1), arrow(20, 520, 320, 120, 25, 1),
     arrow(21, 130, 70, 120, 25, 3),
-    thunder(22, 10, 240, 25, 100), thunder(23, 40, 110, 25, 100),
-    fire(24, 0, 378, 100, 30), fire(25, 530, 383, 100, 25), fire(26, 340, 383, 100, 25),
-    water(27, 600, 270, 30), water(28, 560, 50, 30), water(29, 270, 370, 30), water(30, 305, 295, 25),
-    water(31, 400, 280, 30),
+    thunder(22, 590, 0, 25, 100), thunder(23, 70, 280, 25, 100),
+    fire(24, 520, 383, 100, 25), fire(25, 330, 378, 100, 30), fire(26, 200, 383, 100, 25),
+    water(27, 510, 40, 30), water(28, 85, 155, 25), water(29, 350, 40, 30), water(30, 320, 280, 30),
+    water(31, 415, 265, 25),
 };
-constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 80, 280}};
+constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 90, 100}};
 constexpr RoomDefinition ROOM_39 = {
     39, {25, 25}, {25, 25}, 4, {2, 3, 0, 0, 1, 2, 1, 2}, SOUND_STAGE_MUSIC, OBJECTS_39, ENEMIES_39};
 
@@ -548,15 +550,15 @@ constexpr RoomDefinition ROOM_40 = {
 // 41: three orbs among three blocks, eight waters, nine fires and six thunders; tools アシバ,
 // ロック.
 constexpr ObjectPlacement OBJECTS_41[] = {
-    gate(0, 470, 270), orb(1, 360, 320), orb(2, 170, 120), orb(3, 60, 110),
+    gate(0, 560, 50), orb(1, 240, 310), orb(2, 480, 280), orb(3, 280, 200),
     block(10, 110, 340, 80, 25), block(11, 230, 240, 200, 30), block(12, 410, 100, 80, 25),
     thunder(13, 220, 0, 25, 100), thunder(14, 470, 318, 30, 90), thunder(15, 610, 0, 30, 90),
-    thunder(16, 290, 308, 25, 100), thunder(17, 40, 270, 25, 100), thunder(18, 540, 0, 30, 90),
-    fire(19, 540, 378, 100, 30), fire(20, 30, 160, 100, 30), fire(21, 340, 378, 100, 30),
-    fire(22, 210, 150, 100, 30), fire(23, 80, 383, 100, 25), fire(24, 390, 190, 100, 30),
-    fire(25, 510, 240, 100, 30), fire(26, 530, 150, 100, 30), fire(27, 420, 60, 100, 30),
-    water(28, 150, 280, 30), water(29, 330, 70, 30), water(30, 140, 50, 30), water(31, 425, 335, 25),
-    water(32, 25, 235, 25), water(33, 170, 200, 30), water(34, 245, 355, 25), water(35, 580, 310, 30),
+    thunder(16, 290, 308, 25, 100), thunder(17, 540, 90, 25, 100), thunder(18, 320, 100, 30, 100),
+    fire(19, 540, 378, 100, 30), fire(20, 70, 300, 100, 30), fire(21, 340, 378, 100, 30),
+    fire(22, 340, 300, 100, 30), fire(23, 140, 150, 100, 25), fire(24, 470, 210, 100, 25),
+    fire(25, 380, 160, 100, 30), fire(26, 120, 383, 100, 25), fire(27, 420, 60, 100, 25),
+    water(28, 140, 50, 30), water(29, 580, 310, 30), water(30, 340, 50, 30), water(31, 85, 135, 25),
+    water(32, 100, 230, 30), water(33, 180, 240, 30), water(34, 615, 185, 25), water(35, 275, 145, 25),
 };
 constexpr RoomDefinition ROOM_41 = {
     41, {25, 25}, {25, 380}, 3, {9, 0, 0, 9, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_41, {}};
@@ -767,13 +769,13 @@ constexpr RoomDefinition ROOM_116 = {
 
 // 118: three orbs among three blocks, nine fires, six thunders and a lake; tools アシバ, アマモリ.
 constexpr ObjectPlacement OBJECTS_118[] = {
-    gate(0, 254, 86), orb(1, 520, 40), orb(2, 610, 250), orb(3, 40, 170),
-    block(10, 220, 120, 80, 25), block(11, 350, 80, 100, 25), block(12, 370, 250, 160, 25),
+    gate(0, 382, 46), orb(1, 270, 60), orb(2, 490, 50), orb(3, 140, 60),
+    block(10, 0, 75, 100, 25), block(11, 220, 120, 80, 25), block(12, 350, 80, 100, 25),
     thunder(13, 190, 0, 30, 90), thunder(14, 490, 100, 25, 90), thunder(15, 580, 0, 25, 100),
-    thunder(16, 230, 230, 25, 100), thunder(17, 50, 230, 30, 100), thunder(18, 120, 0, 25, 90),
-    fire(19, 90, 140, 100, 30), fire(20, 360, 320, 100, 25), fire(21, 320, 190, 100, 25),
-    fire(22, 500, 320, 100, 30), fire(23, 100, 270, 100, 25), fire(24, 540, 180, 100, 25),
-    fire(25, 90, 320, 100, 30), fire(26, 100, 210, 100, 30), fire(27, 340, 140, 100, 30),
+    thunder(16, 230, 230, 25, 100), thunder(17, 50, 230, 30, 100), thunder(18, 390, 160, 25, 90),
+    fire(19, 300, 310, 100, 30), fire(20, 500, 250, 100, 25), fire(21, 90, 140, 100, 25),
+    fire(22, 540, 320, 100, 25), fire(23, 260, 180, 100, 25), fire(24, 100, 250, 100, 25),
+    fire(25, 540, 160, 100, 30), fire(26, 100, 320, 100, 25), fire(27, 50, 190, 100, 30),
     lake(28, 390),
 };
 constexpr RoomDefinition ROOM_118 = {
@@ -803,7 +805,7 @@ constexpr RoomDefinition ROOM_125 = {
 
 // 129: an orb among five blocks, watched by 死神ゴッド; tools アシバ, ロック.
 constexpr ObjectPlacement OBJECTS_129[] = {
-    gate(0, 360, 370), orb(1, 80, 220),
+    gate(0, 360, 370), orb(1, 448, 380),
     block(10, 220, 170, 150, 30), block(11, 420, 90, 200, 30), block(12, 450, 260, 150, 30),
     block(13, 40, 310, 200, 30), block(14, 220, 100, 150, 30),
 };
