@@ -6,6 +6,7 @@
 #include "play/player.h"
 #include "play/stage_flow.h"
 #include "play/stage_objects.h"
+#include "play/stage_reset.h"
 #include "play/world.h"
 
 namespace {
@@ -17,11 +18,7 @@ void sweep_projectiles() {
         shot.timer = 0;
         shot.count1 = 0;
         shot.burst_timer = 0;
-        shot.param1 = 0;
-        shot.param2 = 0;
-        shot.param3 = 0;
-        shot.param4 = 0;
-        shot.param5 = 0;
+        fill_params(shot, 0);
     }
 }
 

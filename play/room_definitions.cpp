@@ -52,7 +52,13 @@ bool all_stages_before_47_cleared() {
     return cleared == STAGES_BEFORE_47;
 }
 
-void start_ending(int32_t kind, int music) {
+// The stage is filed as any other, then the ending takes over from the stage select.
+void complete_stage_with_ending(bool opens_next, int32_t kind, int music) {
+    count_clear(opens_next);
+    world.ending_timer = 0;
+    world.ending_clock = 0;
+    insert_best_time();
+    write_story_file();
     world.scene = SCENE_ENDING;
     world.ending_kind = kind;
     reset_scene();
@@ -125,21 +131,11 @@ void define_room() {
         return;
     }
     if (number == AFTER_LAST_STAGE) {
-        world.ending_timer = 0;
-        world.ending_clock = 0;
-        count_clear(true);
-        insert_best_time();
-        write_story_file();
-        start_ending(2, SOUND_ENDING2_MUSIC);
+        complete_stage_with_ending(true, 2, SOUND_ENDING2_MUSIC);
         return;
     }
     if (number == AFTER_STAGE_47) {
-        count_clear(all_stages_before_47_cleared());
-        world.ending_timer = 0;
-        world.ending_clock = 0;
-        insert_best_time();
-        write_story_file();
-        start_ending(1, SOUND_ENDING1_MUSIC);
+        complete_stage_with_ending(all_stages_before_47_cleared(), 1, SOUND_ENDING1_MUSIC);
         return;
     }
     count_clear(true);

@@ -2,15 +2,15 @@
 
 #include "play/world.h"
 
-namespace {
-
-void set_params(Body& body, int32_t value) {
+void fill_params(Body& body, int32_t value) {
     body.param1 = value;
     body.param2 = value;
     body.param3 = value;
     body.param4 = value;
     body.param5 = value;
 }
+
+namespace {
 
 // Enemies and shots share this; the sweep later zeroes the params of shot records
 // freed during play, so only the ones never taken keep these 1s.
@@ -19,7 +19,7 @@ void free_mover(Body& body) {
     body.type = 0;
     body.timer = 0;
     body.burst_timer = 0;
-    set_params(body, 1);
+    fill_params(body, 1);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void reset_stage() {
         object.type = 0;
         object.timer = 0;
         object.count1 = 0;
-        set_params(object, 1);
+        fill_params(object, 1);
     }
 
     // The HUD's eight card slots; the rest of the table follows the same rule.
