@@ -74,6 +74,34 @@ TEST_F(StageFlow, AClearHoldsHerForFiftyFramesThenBuildsTheNextRoom) {
     EXPECT_EQ(world.save.best_times[1][0], 104);
 }
 
+TEST_F(StageFlow, EachStagePlaysItsRoomsInTurnThenCompletes) {
+    TempWorkDir dir;
+    const struct {
+        int32_t stage;
+        std::vector<int32_t> rooms;
+        int32_t end_scene;
+    } cases[] = {
+        {0, {0}, SCENE_LEAVE_CLEARED},
+        {1, {1, 101}, SCENE_LEAVE_CLEARED},
+        {25, {25, 125, 225}, SCENE_LEAVE_CLEARED},
+        {46, {46, 146, 246, 346}, SCENE_LEAVE_CLEARED},
+        {47, {47, 147, 247}, SCENE_ENDING},
+        {51, {51}, SCENE_ENDING},
+    };
+    for (const auto& c : cases) {
+        enter_room(c.stage);
+        for (int32_t room : c.rooms) {
+            ASSERT_EQ(world.stage_no, room);
+            ASSERT_EQ(world.scene, SCENE_PLAY) << room;
+            world.outcome = OUTCOME_GATE;
+            play_until_scene_changes();
+            run_scene_handler();
+        }
+        EXPECT_EQ(world.scene, c.end_scene) << "stage " << c.stage;
+        EXPECT_EQ(world.save.stage_clears[c.stage], 1);
+    }
+}
+
 TEST_F(StageFlow, AFailureCriesOnceAndLeavesForTheStageSelect) {
     enter_room(0);
     world.outcome = OUTCOME_STRUCK;
