@@ -1,8 +1,8 @@
 // Recorded replays played through the headless runner: each must still clear its
 // room, so a change to play that breaks a recorded route shows here.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/runner_process.h"
 #include "tests/temp_dir.h"
