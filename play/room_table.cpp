@@ -497,7 +497,7 @@ constexpr EnemyPlacement ENEMIES_37[] = {
 constexpr RoomDefinition ROOM_37 = {
     37, {125, 275}, {125, 275}, 4, {9, 0, 0, 9, 9, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_37, ENEMIES_37};
 
-// 38: an orb among a water, watched by くもぱち ×3 and ワタバチバチ; tools アシバ, グラビール, ファイアール, ビリガー,
+// 38: an orb by a water, watched by くもぱち ×3 and ワタバチバチ; tools アシバ, グラビール, ファイアール, ビリガー,
 // アマモリ.
 constexpr ObjectPlacement OBJECTS_38[] = {
     gate(0, 530, 370), orb(1, 400, 40),
@@ -596,7 +596,7 @@ constexpr EnemyPlacement ENEMIES_43[] = {
 constexpr RoomDefinition ROOM_43 = {
     43, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_43, ENEMIES_43};
 
-// 44: boss ペジョン among a block and three glasses; tools ゴーストタン, ロック.
+// 44: the boss ペジョン among a block and three glasses; tools ゴーストタン, ロック.
 constexpr ObjectPlacement OBJECTS_44[] = {
     block(10, 320, 120, 120, 30),
     glass(11, 480, 190, 120, 25, 50), glass(12, 0, 200, 100, 25, 100), glass(13, 310, 340, 120, 25, 20),
@@ -605,7 +605,7 @@ constexpr EnemyPlacement ENEMIES_44[] = {{0, BOSS_PEJON, 300, 450, 100, {.param1
 constexpr RoomDefinition ROOM_44 = {
     44, {125, 50}, {100, 100}, 0, {0, 3, 0, 2, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_44, ENEMIES_44};
 
-// 45: boss ウチアイ ×6 and ガーゴイル among an arrow block; tools ゴーストタン, グラビール.
+// 45: the boss ガーゴイル with ウチアイ ×6, by an arrow block; tools ゴーストタン, グラビール.
 constexpr ObjectPlacement OBJECTS_45[] = {
     arrow(10, 430, 300, 120, 25, 1),
 };
@@ -617,7 +617,7 @@ constexpr EnemyPlacement ENEMIES_45[] = {
 constexpr RoomDefinition ROOM_45 = {
     45, {50, 350}, {100, 100}, 0, {0, 1, 0, 0, 2, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_45, ENEMIES_45};
 
-// 46: boss 死神ゴッド among eight blocks; tools ゴーストタン.
+// 46: the boss 死神ゴッド among eight blocks; tools ゴーストタン.
 constexpr ObjectPlacement OBJECTS_46[] = {
     block(10, 60, 230, 160, 25), block(11, 310, 210, 100, 25), block(12, 570, 80, 50, 150),
     block(13, 270, 100, 160, 25), block(14, 60, 170, 160, 25), block(15, 310, 270, 80, 25),
@@ -695,7 +695,7 @@ constexpr EnemyPlacement ENEMIES_101[] = {
 constexpr RoomDefinition ROOM_101 = {
     101, {50, 350}, {50, 50}, 3, {8, 5, 0, 8, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_101, ENEMIES_101};
 
-// 103: boss ペジョン among three glasses; tools ゴーストタン, ロック.
+// 103: the boss ペジョン among three glasses; tools ゴーストタン, ロック.
 constexpr ObjectPlacement OBJECTS_103[] = {
     glass(10, 490, 180, 120, 25, 200), glass(11, 140, 210, 150, 25, 300), glass(12, 440, 320, 100, 25, 150),
 };
@@ -715,7 +715,7 @@ constexpr ObjectPlacement OBJECTS_105[] = {
 constexpr RoomDefinition ROOM_105 = {
     105, {25, 380}, {25, 380}, 5, {4, 0, 2, 0, 0, 0, 0, 3}, NO_MUSIC, OBJECTS_105, {}};
 
-// 107: boss イカルケンシ ×5 and グロウ; tools アシバ, ゴーストタン.
+// 107: the boss グロウ with イカルケンシ ×5; tools アシバ, ゴーストタン.
 constexpr EnemyPlacement ENEMIES_107[] = {
     {0, ENEMY_IKARUKENSHI, 100, 470, 375}, {1, ENEMY_IKARUKENSHI, 100, 350, 375},
     {2, ENEMY_IKARUKENSHI, 100, 270, 375}, {3, ENEMY_IKARUKENSHI, 100, 560, 375},
@@ -734,7 +734,7 @@ constexpr ObjectPlacement OBJECTS_109[] = {
 constexpr RoomDefinition ROOM_109 = {
     109, {25, 380}, {25, 380}, 8, {4, 0, 0, 4, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_109, {}};
 
-// 112: boss ショットン ×4 and ヴェール among six blocks; tools アシバ, ゴーストタン, スウジ.
+// 112: the boss ヴェール with ショットン ×4, among six blocks; tools アシバ, ゴーストタン, スウジ.
 constexpr ObjectPlacement OBJECTS_112[] = {
     block(10, 420, 280, 120, 30), block(11, 380, 150, 150, 30), block(12, 480, 220, 120, 30),
     block(13, 90, 100, 40, 120), block(14, 220, 260, 100, 25), block(15, 130, 330, 200, 30),
@@ -756,7 +756,8 @@ constexpr EnemyPlacement ENEMIES_114[] = {{0, ENEMY_HAGURUMAN, 1000, 530, 40}};
 constexpr RoomDefinition ROOM_114 = {
     114, {50, 50}, {50, 50}, 3, {0, 0, 0, 9, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_114, ENEMIES_114};
 
-// 116: boss ウチアイ ×2 and ガーゴイル among three blocks and an arrow block; tools ゴーストタン, グラビール.
+// 116: the boss ガーゴイル with ウチアイ ×2, among three blocks and an arrow block; tools ゴーストタン,
+// グラビール.
 constexpr ObjectPlacement OBJECTS_116[] = {
     block(10, 120, 80, 150, 30), block(11, 20, 170, 160, 25), block(12, 210, 310, 150, 30),
     arrow(13, 390, 180, 100, 25, 1),
@@ -781,7 +782,7 @@ constexpr ObjectPlacement OBJECTS_118[] = {
 constexpr RoomDefinition ROOM_118 = {
     118, {25, 25}, {25, 380}, 3, {9, 0, 0, 0, 0, 0, 0, 9}, NO_MUSIC, OBJECTS_118, {}};
 
-// 120: boss かりゅう ×5 and ハガネイヌ among six blocks; tools アシバ, ゴーストタン.
+// 120: the boss ハガネイヌ with かりゅう ×5, among six blocks; tools アシバ, ゴーストタン.
 constexpr ObjectPlacement OBJECTS_120[] = {
     block(10, 0, 340, 120, 30), block(11, 330, 130, 30, 100), block(12, 190, 260, 150, 30),
     block(13, 20, 270, 80, 25), block(14, 400, 100, 50, 150), block(15, 220, 340, 200, 30),
@@ -839,8 +840,8 @@ constexpr EnemyPlacement ENEMIES_142[] = {{0, BOSS_KORUFI_ZETA, 10000, 490, 200}
 constexpr RoomDefinition ROOM_142 = {
     142, {25, 350}, {100, 100}, 4, {0, 0, 0, 0, 9, 0, 0, 0}, NO_MUSIC, OBJECTS_142, ENEMIES_142};
 
-// 144: boss グロウ and イカルケンシ ×7 among an arrow block; tools アシバ, ゴーストタン, ロック, グラビール, ファイアール,
-// ビリガー, アマモリ.
+// 144: the boss グロウ with イカルケンシ ×7, by an arrow block; tools アシバ, ゴーストタン, ロック, グラビール,
+// ファイアール, ビリガー, アマモリ.
 constexpr ObjectPlacement OBJECTS_144[] = {
     arrow(10, 290, 340, 120, 25, -3),
 };
@@ -853,7 +854,7 @@ constexpr EnemyPlacement ENEMIES_144[] = {
 constexpr RoomDefinition ROOM_144 = {
     144, {25, 380}, {25, 380}, 0, {9, 9, 0, 9, 9, 9, 9, 9}, NO_MUSIC, OBJECTS_144, ENEMIES_144};
 
-// 145: boss ハガネイヌ and かりゅう ×4 among two blocks; all eight nuika.
+// 145: the boss ハガネイヌ with かりゅう ×4, among two blocks; all eight nuika.
 constexpr ObjectPlacement OBJECTS_145[] = {
     block(10, 160, 160, 200, 30), block(11, 190, 310, 100, 25),
 };
@@ -865,7 +866,7 @@ constexpr EnemyPlacement ENEMIES_145[] = {
 constexpr RoomDefinition ROOM_145 = {
     145, {25, 300}, {25, 380}, 0, {6, 6, 6, 6, 6, 6, 6, 6}, NO_MUSIC, OBJECTS_145, ENEMIES_145};
 
-// 146: boss リタルジオ among a block; tools アシバ, ゴーストタン.
+// 146: the boss リタルジオ by a block; tools アシバ, ゴーストタン.
 constexpr ObjectPlacement OBJECTS_146[] = {
     block(10, 390, 120, 200, 30),
 };
@@ -873,22 +874,22 @@ constexpr EnemyPlacement ENEMIES_146[] = {{0, BOSS_RITARUJIO, 1200, 520, 220}};
 constexpr RoomDefinition ROOM_146 = {
     146, {25, 355}, {100, 100}, 0, {1, 6, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_146, ENEMIES_146};
 
-// 147: boss ヨタ; tools ゴーストタン, ロック.
+// 147: the boss ヨタ; tools ゴーストタン, ロック.
 constexpr EnemyPlacement ENEMIES_147[] = {{0, BOSS_YOTA, 6000, 490, 200}};
 constexpr RoomDefinition ROOM_147 = {
     147, {50, 50}, {100, 100}, 0, {0, 5, 0, 5, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_147};
 
-// 225: boss オウセンカ; tools アシバ, ゴーストタン, スウジ, ファイアール, ビリガー, アマモリ.
+// 225: the boss オウセンカ; tools アシバ, ゴーストタン, スウジ, ファイアール, ビリガー, アマモリ.
 constexpr EnemyPlacement ENEMIES_225[] = {{0, BOSS_OUSENKA, 2000, 480, 200}};
 constexpr RoomDefinition ROOM_225 = {
     225, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_225};
 
-// 229: boss 死神ゴッド; all eight nuika.
+// 229: the boss 死神ゴッド; all eight nuika.
 constexpr EnemyPlacement ENEMIES_229[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 500, 160}};
 constexpr RoomDefinition ROOM_229 = {
     229, {44, 44}, {44, 44}, 0, {4, 9, 9, 4, 4, 4, 4, 4}, NO_MUSIC, {}, ENEMIES_229};
 
-// 233: boss リタルジオ among a block; tools アシバ, ゴーストタン.
+// 233: the boss リタルジオ by a block; tools アシバ, ゴーストタン.
 constexpr ObjectPlacement OBJECTS_233[] = {
     block(10, 270, 240, 100, 25),
 };
@@ -896,7 +897,7 @@ constexpr EnemyPlacement ENEMIES_233[] = {{0, BOSS_RITARUJIO, 7000, 520, 220}};
 constexpr RoomDefinition ROOM_233 = {
     233, {25, 355}, {100, 100}, 0, {7, 8, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_233, ENEMIES_233};
 
-// 238: boss くもぱち ×3, ランチャード and ワタバチバチ among two glasses; tools アシバ, ゴーストタン.
+// 238: the boss ワタバチバチ with くもぱち ×3 and ランチャード, among two glasses; tools アシバ, ゴーストタン.
 constexpr ObjectPlacement OBJECTS_238[] = {
     glass(10, 490, 300, 150, 25, 150), glass(11, 10, 110, 150, 25, 100),
 };
@@ -908,7 +909,7 @@ constexpr EnemyPlacement ENEMIES_238[] = {
 constexpr RoomDefinition ROOM_238 = {
     238, {50, 250}, {100, 100}, 0, {8, 8, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_238, ENEMIES_238};
 
-// 242: boss コルフィ ×3 and コルフィゼータ among three waters; tools ゴーストタン, アマモリ.
+// 242: the boss コルフィゼータ with コルフィ ×3, among three waters; tools ゴーストタン, アマモリ.
 constexpr ObjectPlacement OBJECTS_242[] = {
     water(10, 450, 160, 60), water(11, 280, 250, 60), water(12, 300, 90, 50),
 };
@@ -919,7 +920,7 @@ constexpr EnemyPlacement ENEMIES_242[] = {
 constexpr RoomDefinition ROOM_242 = {
     242, {25, 350}, {100, 100}, 0, {0, 9, 0, 0, 0, 0, 0, 9}, NO_MUSIC, OBJECTS_242, ENEMIES_242};
 
-// 244: boss ハコマスター ×2 and ヴェール; tools アシバ, ゴーストタン.
+// 244: the boss ヴェール with ハコマスター ×2; tools アシバ, ゴーストタン.
 constexpr EnemyPlacement ENEMIES_244[] = {
     {0, ENEMY_HAKOMASTER, 1000, 500, 375}, {1, ENEMY_HAKOMASTER, 1000, 370, 375},
     {2, BOSS_VEIL, 1500, 500, 300, {.param2 = 1, .param3 = 1, .aux2 = 200, .random_timer = 100}},
@@ -927,12 +928,13 @@ constexpr EnemyPlacement ENEMIES_244[] = {
 constexpr RoomDefinition ROOM_244 = {
     244, {50, 350}, {100, 100}, 0, {7, 5, 0, 0, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_244};
 
-// 245: boss オウセンカ; tools アシバ, ゴーストタン, スウジ, ファイアール, ビリガー, アマモリ.
+// 245: the boss オウセンカ; tools アシバ, ゴーストタン, スウジ, ファイアール, ビリガー, アマモリ.
 constexpr EnemyPlacement ENEMIES_245[] = {{0, BOSS_OUSENKA, 2000, 480, 200, {.aux2 = 100}}};
 constexpr RoomDefinition ROOM_245 = {
     245, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_245};
 
-// 246: boss ランチャード and ワタバチバチ among three swinging blocks and an arrow block; tools ゴーストタン.
+// 246: the boss ワタバチバチ with ランチャード, among three swinging blocks and an arrow block; tools
+// ゴーストタン.
 constexpr ObjectPlacement OBJECTS_246[] = {
     swing(10, 280, 150, 150, 25, 2), swing(11, 90, 140, 100, 25, 3), swing(12, 500, 70, 120, 25, 3),
     arrow(13, 520, 340, 120, 25, -1),
@@ -954,7 +956,7 @@ constexpr EnemyPlacement ENEMIES_247[] = {{0, BOSS_AGANASAKU, 15000, 490, 220}};
 constexpr RoomDefinition ROOM_247 = {
     247, {25, 350}, {100, 100}, 0, {9, 7, 2, 8, 1, 6, 5, 4}, NO_MUSIC, OBJECTS_247, ENEMIES_247};
 
-// 346: boss コルフィゼータ; tools アシバ, ゴーストタン, ロック, グラビール.
+// 346: the boss コルフィゼータ; tools アシバ, ゴーストタン, ロック, グラビール.
 constexpr EnemyPlacement ENEMIES_346[] = {{0, BOSS_KORUFI_ZETA, 5000, 490, 200}};
 constexpr RoomDefinition ROOM_346 = {
     346, {25, 350}, {100, 100}, 0, {5, 5, 0, 5, 5, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_346};
