@@ -75,7 +75,6 @@ void render_metal(const Patch& p, const Note& note, float* out, int length, Rng&
     top.tune(14000.0f, 0.0f);
     Decay ring(p.amp.decay);
     for (int i = 0; i < length; ++i) {
-        float t = seconds(i);
         float x = 0.0f;
         for (int k = 0; k < 6; ++k) {
             x += phase[k] < 0.5f ? 1.0f : -1.0f;
@@ -84,7 +83,7 @@ void render_metal(const Patch& p, const Note& note, float* out, int length, Rng&
         x = x / 6.0f * (1.0f - p.noise) + p.noise * rng.bipolar();
         high.run(x);
         top.run(high.high);
-        float attack = std::fmin(t / 0.0005f, 1.0f);
+        float attack = i < 22 ? static_cast<float>(i) / 22.0f : 1.0f;  // half a millisecond
         out[i] = top.low * attack * ring.next() * note.velocity * p.gain;
     }
 }

@@ -66,8 +66,10 @@ inline float blep(float phase, float step) {
     return 0.0f;
 }
 
+// Back into 0..1 from within one cycle either side (without a library call).
 inline float wrap_phase(float phase) {
-    return phase - std::floor(phase);
+    phase -= static_cast<float>(static_cast<int>(phase));
+    return phase < 0.0f ? phase + 1.0f : phase;
 }
 
 // Attack, decay to sustain, release after the gate; the level of one sample after another,

@@ -1,4 +1,4 @@
-// Reverb, echo and level of the mix bus; stateful effects are primed with one pass round the loop.
+// Reverb, echo and level of the mix bus; stateful effects are primed with the loop's end.
 #include "tools/sound_pack/effects.h"
 
 #include <cmath>

@@ -159,7 +159,7 @@ void render_pluck(const Patch& p, const Note& note, float* out, int length, Rng&
         ap_in = averaged;
         line[at] = ap_out * (i < note.gate ? ring : muted);
         at = at + 1 == size ? 0 : at + 1;
-        float attack = std::fmin(static_cast<float>(i) / (0.002f * SAMPLE_RATE), 1.0f);
+        float attack = i < 88 ? static_cast<float>(i) / 88.0f : 1.0f;  // 2 ms
         out[i] = s * attack * note.velocity * p.gain;
     }
 }
@@ -217,7 +217,7 @@ void render_timpani(const Patch& p, const Note& note, float* out, int length, Rn
         }
         thud.run(rng.bipolar());
         x += 1.5f * thud.low * stroke.next();
-        float attack = std::fmin(static_cast<float>(i) / (0.003f * SAMPLE_RATE), 1.0f);
+        float attack = i < 132 ? static_cast<float>(i) / 132.0f : 1.0f;  // 3 ms
         out[i] = saturate(x * attack, p.drive) * note.velocity * p.gain;
     }
 }
