@@ -75,6 +75,22 @@ TEST(Sequencer, ReadsNotesChordTonesHoldsAndRests) {
     EXPECT_FLOAT_EQ(events[11].velocity, 0.5f);  // "o" is a ghost note
 }
 
+TEST(Sequencer, HeldChordTonesFollowTheChordButHeldNotesDoNot) {
+    Song song = small_song({{"a", 1, "C F", {{"pad", "* ~"}, {"bass", "C2 ~"}}}});
+    std::vector<NoteEvent> events;
+    int steps = 0;
+    std::string error;
+    ASSERT_TRUE(sequence_song(song, &events, &steps, &error)) << error;
+    std::vector<std::vector<int>> heard;  // step, length, note
+    for (const NoteEvent& e : events) heard.push_back({e.step, e.steps, e.midi});
+    const std::vector<std::vector<int>> expected = {
+        {0, 2, 60}, {0, 2, 64}, {0, 2, 67},  // C major for the first half bar
+        {2, 2, 60}, {2, 2, 65}, {2, 2, 69},  // then F major, voiced from C4
+        {0, 4, 36},                          // the written C2 simply holds
+    };
+    EXPECT_EQ(heard, expected);
+}
+
 TEST(Sequencer, RefusesPatternsThatDoNotFit) {
     const struct {
         const char* chords;

@@ -157,6 +157,16 @@ bool is_drum(const Voice& voice) {
     return voice.patch.kind >= PATCH_KICK;
 }
 
+bool same_chord(const Chord& a, const Chord& b) {
+    return a.root == b.root && a.bass == b.bass && a.intervals == b.intervals;
+}
+
+// "*" and chord tones like "2'" follow the chord; note names like "F#4" do not.
+bool is_chord_relative(const std::string& token) {
+    size_t at = token[0] == '>' || token[0] == '<' ? 1 : 0;
+    return at < token.size() && (token[at] == '*' || std::isdigit(static_cast<unsigned char>(token[at])));
+}
+
 // One step of a pitched line: the notes it starts (empty for a hold or a rest).
 struct Step {
     bool hold = false;
@@ -262,21 +272,27 @@ bool sequence_line(const Song& song, const Section& section, const Line& line,
         return false;
     }
     size_t open_from = events->size();  // notes of the previous step, still held
+    int struck_at = -1;                 // the step that struck them
     for (int s = 0; s < section_steps; ++s) {
-        const std::string& token = tokens[s % n];
+        const std::string* token = &tokens[s % n];
         Step step;
         if (is_drum(voice)) {
             static const char* const HITS = "oxX";
-            const char* hit = std::strchr(HITS, token[0]);
-            if (!hit && token != "." && token != "-") {
-                *error = "unknown drum step \"" + token + "\"";
+            const char* hit = std::strchr(HITS, (*token)[0]);
+            if (!hit && *token != "." && *token != "-") {
+                *error = "unknown drum step \"" + *token + "\"";
                 return false;
             }
             if (hit) events->push_back({voice_index, first_step + s, 1, 0, 0.5f + 0.25f * (hit - HITS)});
             continue;
         }
-        if (!read_pitched_step(token, chords[s], voice, &step)) {
-            *error = "cannot read \"" + token + "\"";
+        // Chord tones held into the next chord move to it instead of clashing with it.
+        if (*token == "." && struck_at >= 0 && is_chord_relative(tokens[struck_at % n]) &&
+            !same_chord(chords[s], chords[struck_at])) {
+            token = &tokens[struck_at % n];
+        }
+        if (!read_pitched_step(*token, chords[s], voice, &step)) {
+            *error = "cannot read \"" + *token + "\"";
             return false;
         }
         if (step.hold) {
@@ -284,6 +300,7 @@ bool sequence_line(const Song& song, const Section& section, const Line& line,
             continue;
         }
         open_from = events->size();
+        struck_at = step.notes.empty() ? -1 : s;
         for (int note : step.notes) events->push_back({voice_index, first_step + s, 1, note, step.velocity});
     }
     return true;
