@@ -2,6 +2,10 @@
 #include "app/scenes.h"
 
 #include "app/assets.h"
+#include "menus/ending.h"
+#include "menus/key_config.h"
+#include "menus/save_slots.h"
+#include "menus/stage_select.h"
 #include "menus/title_menu.h"
 #include "platform/kit.h"
 #include "play/world.h"
@@ -36,14 +40,14 @@ constexpr SceneHandler SCENE_HANDLERS[SCENE_TABLE_SIZE] = {
     title_menu,             // SCENE_TITLE
     nullptr,                // 2: no screen writes it
     nullptr,                // SCENE_PLAY
-    nullptr,                // SCENE_ENDING
+    ending_scene,           // SCENE_ENDING
     nullptr,                // SCENE_START_STAGE
     leave_to_stage_select,  // SCENE_LEAVE_FAILED
-    nullptr,                // SCENE_STAGE_SELECT
+    stage_select,           // SCENE_STAGE_SELECT
     leave_to_stage_select,  // SCENE_LEAVE_CLEARED
-    nullptr,                // SCENE_SAVE
-    nullptr,                // SCENE_LOAD
-    nullptr,                // SCENE_KEY_CONFIG
+    save_screen,            // SCENE_SAVE
+    load_screen,            // SCENE_LOAD
+    key_config_screen,      // SCENE_KEY_CONFIG
     nullptr,                // SCENE_QUIT: the loop ends after this frame
 };
 
