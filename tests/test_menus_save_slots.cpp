@@ -126,9 +126,9 @@ TEST_F(SaveSlots, AHandBuiltFileLoadsFieldByFieldAndBindingsStoredAsZeroStay) {
     EXPECT_EQ(world.bindings[BUTTON_SLOW], PAD_BUTTON_3);  // stored as 0: the live binding stays
     EXPECT_EQ(world.bindings[BUTTON_PAUSE], PAD_BUTTON_4);
 
-    // Saved back, the record comes out byte for byte as it went in.
+    // Saved back (Z confirms now), the record comes out byte for byte as it went in.
     world.slot_probe = static_cast<int32_t>(0xDDCCBBAA);
-    press_on(SCENE_SAVE, 1, {KEY_X});
+    press_on(SCENE_SAVE, 1, {KEY_Z});
     EXPECT_EQ(dir.read("save_data1.dat"), file);
 }
 
@@ -191,6 +191,7 @@ TEST_F(SaveSlots, AFileTooShortForTheRecordIsRefusedAndALongerOneReadAsFarAsTheR
         write_file("save_data0.dat", file);
         world.save = SaveData{};
         world.save.highest_cleared = 7;
+        set_default_bindings();  // the previous file's bindings were all 0x01010101
         testing::internal::CaptureStdout();
         press_on(SCENE_LOAD, 0, {KEY_X});
         const std::string out = testing::internal::GetCapturedStdout();
@@ -208,6 +209,7 @@ TEST_F(SaveSlots, AFileTooShortForTheRecordIsRefusedAndALongerOneReadAsFarAsTheR
     // A missing file reports the same way and leaves the progress alone.
     std::filesystem::remove("save_data0.dat");
     world.save.highest_cleared = 7;
+    set_default_bindings();
     testing::internal::CaptureStdout();
     press_on(SCENE_LOAD, 0, {KEY_X});
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "ファイルオープンエラー\nもう一度ロードしてください\n");
