@@ -48,7 +48,9 @@ void measure(const char* label, int room, KitCanvas canvas, const Settings& sett
         std::exit(1);
     }
     std::vector<double> rates;
-    for (int r = 0; r < settings.runs; r++) rates.push_back(run_once(room, settings.frames));
+    // Drawing is far slower, so fewer frames tell as much.
+    const long frames = canvas == CANVAS_NONE ? settings.frames : settings.frames / 20;
+    for (int r = 0; r < settings.runs; r++) rates.push_back(run_once(room, frames));
     kit_end();
     std::sort(rates.begin(), rates.end());
     const double median = rates[rates.size() / 2];
