@@ -72,6 +72,8 @@ TEST_F(InputAndMenus, CursorStopsAtBothEndsAndBothDirectionsCancel) {
     hold_keys({KEY_UP});
     update_hold_counters();
     EXPECT_EQ(step_menu_cursor(4), 0);
+    release_all_keys();
+    update_hold_counters();
     hold_keys({KEY_UP, KEY_DOWN});
     update_hold_counters();
     world.menu_cursor = 2;
