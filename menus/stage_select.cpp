@@ -3,8 +3,8 @@
 #include "app/assets.h"
 #include "app/input.h"
 #include "menus/stage_info.h"
-#include "menus/time_fields.h"
 #include "platform/kit.h"
+#include "play/hud.h"
 #include "play/world.h"
 
 namespace {
@@ -74,10 +74,9 @@ void draw_records(int stage) {
     draw_text_format(50, 290, gold, fonts.font_small, "クリアした回数　%d", world.save.stage_clears[stage]);
     for (int place = 0; place < 5; place++) {
         const BestTimeLine& line = BEST_TIME_LINES[place];
-        const TimeFields time = time_fields(world.save.best_times[stage][place]);
+        const TimeDisplay time = time_pads(world.save.best_times[stage][place]);
         draw_text_format(50, line.y, gold, line.small_font ? fonts.font_small : fonts.font_main, line.format,
-                         time.pads[0], time.values[0], time.pads[1], time.values[1], time.pads[2],
-                         time.values[2]);
+                         time.pad1, time.minutes, time.pad2, time.seconds, time.pad3, time.counter);
     }
     draw_image_rotated(480, 85, 0.3, 0.0, images.preview_images[stage], 1, 0);
 }
