@@ -66,6 +66,20 @@ std::span<const RoomDefinition> room_table();
 // The room numbered room, or nullptr.
 const RoomDefinition* find_room(int32_t room);
 
+// The rooms of each chapter, in the files under play/rooms/.
+std::span<const RoomDefinition> january_rooms();
+std::span<const RoomDefinition> february_rooms();
+std::span<const RoomDefinition> march_rooms();
+std::span<const RoomDefinition> april_rooms();
+std::span<const RoomDefinition> may_rooms();
+std::span<const RoomDefinition> june_rooms();
+std::span<const RoomDefinition> july_rooms();
+std::span<const RoomDefinition> august_rooms();
+std::span<const RoomDefinition> september_rooms();
+std::span<const RoomDefinition> october_rooms();
+std::span<const RoomDefinition> november_rooms();
+std::span<const RoomDefinition> december_rooms();
+
 // ---- Shorthands the table is written in ----
 
 constexpr ObjectPlacement block(int32_t index, int32_t x, int32_t y, int32_t width, int32_t height) {
