@@ -41,6 +41,8 @@ TEST_F(Runner, BadArgumentsAndScriptsExitWithTwoAndSayWhy) {
         {"--frames many", "--frames"},
         {"--until lunch", "--until"},
         {"--bogus 1", "--bogus"},
+        {"--show nothing_here", "nothing_here"},
+        {"--show best_times[3][6]", "best_times[3][6]"},
         {"--workdir /no/such/folder", "/no/such/folder"},
     };
     for (const auto& c : cases) {
@@ -105,6 +107,16 @@ TEST_F(Runner, SetsApplyAfterStartUpAndTheCommandLineOverridesTheScript) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(json_value(r.out, "play_time"), "3600");
     EXPECT_EQ(json_value(r.out, "player_x"), "2.5");
+}
+
+TEST_F(Runner, ShowAddsVariablesRowsAndElementsToTheFinalLine) {
+    const RunnerResult r = run_runner(
+        "--set stage_clears[3]=2 --set best_times[3][1]=77 --show stage_clears[3] --show best_times[3] "
+        "--show best_times[3][1] --show play_time");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json_value(r.out, "stage_clears[3]"), "2");
+    EXPECT_EQ(json_value(r.out, "best_times[3]"), "[0,77,0,0,0,0]");
+    EXPECT_EQ(json_value(r.out, "best_times[3][1]"), "77");
 }
 
 TEST_F(Runner, UntilStopsAtTheEventOrFailsWithOne) {

@@ -24,6 +24,11 @@ int world_field_count();
 // name is unknown, the index out of range or the value not a number.
 bool set_world_field(const std::string& assignment, std::string& error);
 
+// The value of a field or element named as set_world_field names it
+// ("stage_clears", "best_times[3]", "best_times[3][0]"), as JSON. Returns false
+// with a message when there is no such variable or element.
+bool world_value_json(const std::string& target, std::string& json, std::string& error);
+
 // The value of a field as JSON (a number, or an array of numbers).
 std::string field_json(const WorldField& field);
 
