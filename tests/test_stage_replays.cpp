@@ -27,8 +27,9 @@ TEST(StageReplays, EachCompletesItsStageAndFilesATime) {
         if (!std::filesystem::exists(path)) continue;
         SCOPED_TRACE(path);
         const std::string s = std::to_string(stage);
-        const RunnerResult r = run_runner("--workdir nuika --input " + path + " --until stage-complete --show stage_clears[" +
-                                          s + "] --show best_times[" + s + "][0]");
+        const RunnerResult r =
+            run_runner("--workdir nuika --input " + path + " --until stage-complete --show stage_clears[" +
+                       s + "] --show best_times[" + s + "][0]");
         EXPECT_EQ(r.status, 0) << r.out << r.err;
         EXPECT_EQ(json_value(r.out, "selected_stage"), s);
         EXPECT_EQ(json_value(r.out, "stage_clears[" + s + "]"), "1");

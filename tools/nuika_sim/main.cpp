@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
         if (!world_value_json(name, shown, error)) return fail("--show " + error);
     }
 
-    const long frame_limit = options.has_frames ? options.frames
+    const long frame_limit = options.has_frames     ? options.frames
                              : script.steps.empty() ? 1
                                                     : script_length(script);
     ScriptCursor cursor;

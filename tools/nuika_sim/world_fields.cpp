@@ -17,7 +17,9 @@ std::vector<WorldField> make_fields() {
     auto real = [](const char* name, double& value) {
         return WorldField{name, FIELD_DOUBLE, &value, 1, 1, true};
     };
-    auto hold = [&w](const char* name, Button button) { return WorldField{name, FIELD_INT, &w.hold[button], 1, 1, true}; };
+    auto hold = [&w](const char* name, Button button) {
+        return WorldField{name, FIELD_INT, &w.hold[button], 1, 1, true};
+    };
     return {
         scalar("scene", w.scene),
         scalar("stage_no", w.stage_no),
@@ -102,9 +104,13 @@ bool parse_number(const std::string& text, FieldKind kind, double& real, long& w
 
 }  // namespace
 
-const WorldField* world_fields() { return fields().data(); }
+const WorldField* world_fields() {
+    return fields().data();
+}
 
-int world_field_count() { return static_cast<int>(fields().size()); }
+int world_field_count() {
+    return static_cast<int>(fields().size());
+}
 
 namespace {
 

@@ -10,10 +10,10 @@ enum FieldKind { FIELD_INT, FIELD_DOUBLE };
 struct WorldField {
     const char* name;
     FieldKind kind;
-    void* data;    // the first element
-    int length;    // 1 for a scalar; elements of an array (rows for a table)
-    int columns;   // 1, or the elements of a table row
-    bool traced;   // one of the trace's keys, in trace order
+    void* data;   // the first element
+    int length;   // 1 for a scalar; elements of an array (rows for a table)
+    int columns;  // 1, or the elements of a table row
+    bool traced;  // one of the trace's keys, in trace order
 };
 
 const WorldField* world_fields();
