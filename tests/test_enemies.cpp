@@ -1,0 +1,378 @@
+// The enemy cycle and the ordinary enemy types.
+#include <cmath>
+#include <vector>
+
+#include "play/enemies.h"
+#include "tests/test_enemies_fixture.h"
+
+namespace {
+
+class Enemies : public EnemyRoom {};
+
+struct FiredShot {
+    int frame;
+    Projectile shot;
+};
+
+// Runs the enemy step alone, taking every shot out of the table as it appears.
+std::vector<FiredShot> shots_fired(int frames) {
+    std::vector<FiredShot> fired;
+    for (int frame = 1; frame <= frames; frame++) {
+        update_enemies();
+        for (Projectile& p : world.projectiles) {
+            if (p.x != EMPTY_X) fired.push_back({frame, p});
+        }
+        for (Projectile& p : world.projectiles) p.x = EMPTY_X;
+    }
+    return fired;
+}
+
+struct ShooterCase {
+    const char* name;
+    int32_t type;
+    int32_t param1;
+    std::vector<int> frames;  // the first shots
+    int32_t kind;
+    double x, y, dx, dy;  // the first shot, fired from (100, 100) at a heroine at (400, 100)
+};
+
+TEST_F(Enemies, EachShooterFiresItsKindAtItsFrames) {
+    const ShooterCase cases[] = {
+        {"ショットン", ENEMY_SHOTTON, 0, {200, 401, 602}, 0, 125, 100, 1, 0},
+        {"ランチャード facing right", ENEMY_LAUNCHARD, 2, {16, 32, 48}, 4, 100, 100, 3, 0},
+        {"ランチャード facing left", ENEMY_LAUNCHARD, 0, {16, 32, 48}, 4, 100, 100, -3, 0},
+        {"かりゅう facing right", ENEMY_KARYUU, 2, {11, 22, 33}, 15, 100, 100, 4, 0},
+        {"かりゅう facing left", ENEMY_KARYUU, 0, {11, 22, 33}, 15, 100, 100, -4, 0},
+        {"ウチアイ", ENEMY_UCHIAI, 0, {280, 561, 842}, 19, 100, 100, 0, -1},
+        {"ハコマスター", ENEMY_HAKOMASTER, 0, {270, 285, 300, 571}, 20, 100, 100, 0, -20},
+    };
+    for (const ShooterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_world();
+        world.player_x = 400;
+        world.player_y = 100;
+        Enemy& e = place_enemy(0, c.type, 100, 100);
+        e.param1 = c.param1;
+        const std::vector<FiredShot> fired = shots_fired(c.frames.back());
+        ASSERT_EQ(fired.size(), c.frames.size());
+        for (size_t i = 0; i < fired.size(); i++) EXPECT_EQ(fired[i].frame, c.frames[i]);
+        const Projectile& shot = fired[0].shot;
+        EXPECT_EQ(shot.type, c.kind);
+        EXPECT_DOUBLE_EQ(shot.x, c.x);
+        EXPECT_DOUBLE_EQ(shot.y, c.y);
+        EXPECT_DOUBLE_EQ(shot.dx, c.dx);
+        EXPECT_DOUBLE_EQ(shot.dy, c.dy);
+        EXPECT_EQ(shot.timer, 0);
+    }
+}
+
+TEST_F(Enemies, ShottonAimsAtTheHeroine) {
+    world.player_x = 100;
+    world.player_y = 400;
+    Enemy& e = place_enemy(0, ENEMY_SHOTTON, 100, 100);
+    e.timer = 199;
+    enemy_frame();
+    const Projectile& shot = world.projectiles[0];
+    EXPECT_NEAR(shot.x, 100, 1e-9);
+    EXPECT_DOUBLE_EQ(shot.y, 125);
+    EXPECT_NEAR(shot.dx, 0, 1e-9);
+    EXPECT_DOUBLE_EQ(shot.dy, 1);
+}
+
+TEST_F(Enemies, EachTypeSetsItsRadiusAndStandsOrMoves) {
+    struct Case {
+        int32_t type;
+        int32_t radius;
+        bool moves;
+    };
+    const Case cases[] = {
+        {ENEMY_SHOTTON, 25, false},     {ENEMY_LAUNCHARD, 25, false}, {ENEMY_KARYUU, 20, false},
+        {ENEMY_KUMOPACHI, 25, false},   {ENEMY_KORUFI, 25, true},     {ENEMY_HAGURUMAN, 25, true},
+        {ENEMY_IKARUKENSHI, 25, false}, {ENEMY_UCHIAI, 25, false},    {ENEMY_HAKOMASTER, 25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        reset_world();
+        world.player_x = 200;
+        world.player_y = 150;
+        Enemy& e = place_enemy(0, c.type, 100, 100);
+        e.dx = 7;  // a stale step must not survive the update
+        e.dy = 7;
+        enemy_frame();
+        EXPECT_EQ(e.radius, c.radius);
+        EXPECT_EQ(e.x != 100 || e.y != 100, c.moves);
+    }
+}
+
+TEST_F(Enemies, HagurumanCrawlsOnePixelTowardsTheHeroine) {
+    world.player_x = 100;
+    world.player_y = 300;
+    Enemy& e = place_enemy(0, ENEMY_HAGURUMAN, 100, 100);
+    enemy_frame(10);
+    EXPECT_NEAR(e.x, 100, 1e-9);
+    EXPECT_NEAR(e.y, 110, 1e-9);
+}
+
+TEST_F(Enemies, KorufiDashesWhenTheHeroineComesNearAndSlowsDown) {
+    world.player_x = 212;  // 112 pixels away: just within reach
+    world.player_y = 100;
+    Enemy& e = place_enemy(0, ENEMY_KORUFI, 100, 100);
+    e.param1 = 0;
+    enemy_frame();
+    EXPECT_EQ(e.param1, 1);
+    EXPECT_DOUBLE_EQ(e.dx, 5 / 1.1);
+    EXPECT_DOUBLE_EQ(e.x, 100 + 5 / 1.1);
+    enemy_frame();
+    EXPECT_DOUBLE_EQ(e.dx, 5 / 1.1 / 1.1);  // no second dash while param1 is 1
+    EXPECT_EQ(e.param1, 1);
+
+    Enemy& far = place_enemy(1, ENEMY_KORUFI, 100, 300);
+    world.player_x = 213;
+    world.player_y = 300;
+    far.param1 = 0;
+    enemy_frame();
+    EXPECT_EQ(far.param1, 0);
+    EXPECT_DOUBLE_EQ(far.x, 100);
+}
+
+TEST_F(Enemies, KorufiDriftsAtRandomAfterFiftyFrames) {
+    world.player_x = 600;
+    world.player_y = 400;
+    Enemy& e = place_enemy(0, ENEMY_KORUFI, 100, 100);
+    e.param1 = 1;
+    e.timer = 50;
+    seed_random(9);
+    const int rx = random_int(10);
+    const int ry = random_int(10);
+    seed_random(9);
+    enemy_frame();
+    EXPECT_EQ(e.timer, 0);
+    EXPECT_EQ(e.param1, 0);
+    EXPECT_DOUBLE_EQ(e.dx, rx - 5);
+    EXPECT_DOUBLE_EQ(e.dy, ry - 5);
+    EXPECT_DOUBLE_EQ(e.x, 100 + rx - 5);
+}
+
+TEST_F(Enemies, KorufiIsHeldInItsFieldOneCorrectionPerFrame) {
+    struct Case {
+        double x, y, want_x, want_y;
+    };
+    const Case cases[] = {
+        {500, 100, 400, 100},  // the x limit is 400, not the screen's edge
+        {-5, 100, 0, 100},    {100, -5, 100, 0},
+        {100, 490, 100, 480}, {500, -5, 400, -5},  // x is corrected first; y waits for the next frame
+        {300, 100, 300, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        reset_world();
+        world.player_x = 600;
+        world.player_y = 300;
+        Enemy& e = place_enemy(0, ENEMY_KORUFI, c.x, c.y);
+        e.param1 = 1;
+        enemy_frame();
+        EXPECT_DOUBLE_EQ(e.x, c.want_x);
+        EXPECT_DOUBLE_EQ(e.y, c.want_y);
+    }
+}
+
+TEST_F(Enemies, TouchWritesTheTypesOutcome) {
+    struct Case {
+        int32_t type;
+        int32_t element;
+        double distance;
+        int32_t outcome;
+    };
+    const Case cases[] = {
+        {ENEMY_KUMOPACHI, ELEMENT_NONE, 0, OUTCOME_SHOCKED},
+        {ENEMY_KUMOPACHI, ELEMENT_FIRE, 0, OUTCOME_SHOCKED},
+        {ENEMY_KUMOPACHI, ELEMENT_THUNDER, 0, OUTCOME_NONE},
+        {ENEMY_KORUFI, ELEMENT_NONE, 0, OUTCOME_STRUCK},
+        {ENEMY_HAGURUMAN, ELEMENT_THUNDER, 0, OUTCOME_STRUCK},
+        {ENEMY_IKARUKENSHI, ELEMENT_NONE, 32.9, OUTCOME_STRUCK},
+        {ENEMY_IKARUKENSHI, ELEMENT_NONE, 33, OUTCOME_NONE},  // radius 25 + 8, strictly
+        {ENEMY_SHOTTON, ELEMENT_NONE, 0, OUTCOME_NONE},
+        {ENEMY_LAUNCHARD, ELEMENT_NONE, 0, OUTCOME_NONE},
+        {ENEMY_KARYUU, ELEMENT_NONE, 0, OUTCOME_NONE},
+        {ENEMY_UCHIAI, ELEMENT_NONE, 0, OUTCOME_NONE},
+        {ENEMY_HAKOMASTER, ELEMENT_NONE, 0, OUTCOME_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " element " << c.element << " at " << c.distance);
+        reset_world();
+        world.player_element = c.element;
+        world.player_x = 200 + c.distance;
+        world.player_y = 200;
+        place_enemy(0, c.type, 200, 200).param1 = 1;
+        enemy_frame();
+        EXPECT_EQ(world.outcome, c.outcome);
+    }
+}
+
+TEST_F(Enemies, TheLaterSlotsTouchDecides) {
+    world.player_x = 200;
+    world.player_y = 200;
+    place_enemy(3, ENEMY_KUMOPACHI, 200, 200);
+    place_enemy(7, ENEMY_IKARUKENSHI, 200, 200);
+    world.outcome = OUTCOME_BURNED;  // written earlier in the frame by a shot
+    enemy_frame();
+    EXPECT_EQ(world.outcome, OUTCOME_STRUCK);
+
+    world.outcome = OUTCOME_NONE;
+    place_enemy(3, ENEMY_IKARUKENSHI, 200, 200);
+    place_enemy(7, ENEMY_KUMOPACHI, 200, 200);
+    enemy_frame();
+    EXPECT_EQ(world.outcome, OUTCOME_SHOCKED);
+}
+
+TEST_F(Enemies, AFullShotTableMakesShottonMissItsFrame) {
+    world.player_x = 400;
+    world.player_y = 100;
+    place_enemy(0, ENEMY_SHOTTON, 100, 100);
+    fill_projectiles();
+    enemy_frame(200);
+    world.projectiles[7].x = EMPTY_X;  // a record frees up just after frame 200
+    sweep_projectiles();
+    enemy_frame(200);
+    EXPECT_EQ(count_shots(0), 0);
+    enemy_frame();  // frame 401
+    EXPECT_EQ(world.projectiles[7].type, 0);
+    EXPECT_DOUBLE_EQ(world.projectiles[7].x, 125);
+}
+
+TEST_F(Enemies, AFullShotTableMakesLauncharWaitWithItsTimer) {
+    Enemy& e = place_enemy(0, ENEMY_LAUNCHARD, 100, 100);
+    e.param1 = 2;
+    fill_projectiles();
+    enemy_frame(30);
+    EXPECT_EQ(e.timer, 30);
+    world.projectiles[42].x = EMPTY_X;
+    sweep_projectiles();
+    enemy_frame();
+    EXPECT_EQ(world.projectiles[42].type, 4);
+    EXPECT_EQ(e.timer, 0);
+    world.projectiles[42].x = EMPTY_X;
+    enemy_frame(15);
+    EXPECT_EQ(world.projectiles[42].x, EMPTY_X);
+    enemy_frame();
+    EXPECT_EQ(world.projectiles[42].type, 4);
+}
+
+TEST_F(Enemies, ADefeatedEnemyActsOnceMoreThenLeavesItsBurst) {
+    world.player_x = 110;
+    world.player_y = 100;
+    Enemy& e = place_enemy(4, ENEMY_HAGURUMAN, 100, 100, 0);
+    KitLog log;
+    enemy_frame();
+    const auto pictures = log.of("draw_image_rotated");
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(field(pictures[0], "cx"), 100);
+    EXPECT_EQ(world.outcome, OUTCOME_STRUCK);
+    EXPECT_EQ(e.x, EMPTY_X);
+    EXPECT_EQ(world.outcome, OUTCOME_STRUCK);  // an ordinary enemy's defeat clears nothing
+    const DefeatBurst& burst = world.defeat_bursts[4];
+    EXPECT_DOUBLE_EQ(burst.x, 101);
+    EXPECT_DOUBLE_EQ(burst.y, 100);
+    EXPECT_DOUBLE_EQ(burst.size, 25);
+    const auto bars = log.of("draw_rect");
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_EQ(field(bars[0], "x1"), -10000);
+
+    enemy_frame();  // freed for good
+    EXPECT_EQ(e.timer, 1);
+}
+
+TEST_F(Enemies, TheHealthBarShowsTheHitPointsLeft) {
+    struct Case {
+        int32_t hit_points, at_creation, green_right;
+    };
+    const Case cases[] = {
+        {100, 100, 150},
+        {50, 100, 125},
+        {1, 3, 117},     // 100.7 + 16.67, truncated
+        {2, 0, 100100},  // no hit points at creation: scaled by 0.001, no division by zero
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hit_points);
+        reset_world();
+        Enemy& e = place_enemy(0, ENEMY_IKARUKENSHI, 100.7, 200.2, c.hit_points);
+        e.count2 = c.at_creation;
+        KitLog log;
+        enemy_frame();
+        const auto bars = log.of("draw_rect");
+        ASSERT_EQ(bars.size(), 3u);
+        const double want[3][6] = {
+            {100, 225, 150, 220, double(make_colour(255, 0, 0)), 1},
+            {100, 225, double(c.green_right), 220, double(make_colour(0, 255, 0)), 1},
+            {100, 225, 150, 220, double(make_colour(0, 0, 0)), 0},
+        };
+        const char* names[6] = {"x1", "y1", "x2", "y2", "colour", "filled"};
+        for (int i = 0; i < 3; i++) {
+            for (int f = 0; f < 6; f++) EXPECT_EQ(field(bars[i], names[f]), want[i][f]) << i << names[f];
+        }
+    }
+}
+
+TEST_F(Enemies, EachTypeDrawsItsPictureWhereAndHowItShould) {
+    struct Case {
+        const char* name;
+        int32_t type, param1, param2, timer;
+        double heroine_x;
+        int cx, cy, slot;
+        double angle;
+        int mirror;
+    };
+    const double offset_aim = std::atan2(308.0, 8.0);  // heroine at (100, 400) seen from (100, 100), offset
+    const double aim = std::atan2(300.0, 0.0);
+    const Case cases[] = {
+        {"ショットン", ENEMY_SHOTTON, 0, 0, 0, 100, 100, 100, 0, offset_aim + 7.9, 1},
+        {"ランチャード left", ENEMY_LAUNCHARD, 0, 0, 0, 100, 100, 100, 0, 0, -1},
+        {"ランチャード right", ENEMY_LAUNCHARD, 2, 0, 0, 100, 100, 100, 0, 0, 1},
+        {"かりゅう", ENEMY_KARYUU, 2, 0, 0, 100, 100, 100, 0, 0, 1},
+        {"くもぱち facing right", ENEMY_KUMOPACHI, 0, 0, 20, 100, 100, 100, 3, 0, 1},
+        {"くもぱち facing left", ENEMY_KUMOPACHI, 0, 0, 27, 99, 100, 100, 0, 0, 0},
+        {"コルフィ", ENEMY_KORUFI, 1, 0, 0, 100, 100, 100, 0, aim, 1},
+        {"ハグルマン", ENEMY_HAGURUMAN, 0, 0, 4, 100, 100, 100, 0, 5, 1},
+        {"イカルケンシ", ENEMY_IKARUKENSHI, 1, 0, 14, 100, 95, 95, 2, 0, 1},
+        {"ウチアイ firing", ENEMY_UCHIAI, 0, 0, 0, 100, 95, 95, 3, 0, 0},
+        {"ウチアイ firing late", ENEMY_UCHIAI, 0, 12, 0, 100, 95, 95, 4, 0, 0},
+        {"ウチアイ resting", ENEMY_UCHIAI, 2, 13, 8, 100, 95, 95, 1, 0, 2},
+        {"ハコマスター", ENEMY_HAKOMASTER, 1, 0, 20, 100, 95, 95, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_world();
+        world.player_x = c.heroine_x;
+        world.player_y = 400;
+        Enemy& e = place_enemy(0, c.type, 100, 100);
+        e.param1 = c.param1;
+        e.param2 = c.param2;
+        e.timer = c.timer;
+        KitLog log;
+        enemy_frame();
+        const auto pictures = log.of("draw_image_rotated");
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(field(pictures[0], "cx"), c.cx);
+        EXPECT_EQ(field(pictures[0], "cy"), c.cy);
+        EXPECT_EQ(field(pictures[0], "img"), enemy_picture(c.type, c.slot));
+        EXPECT_NEAR(field(pictures[0], "angle"), c.angle, 1e-9);
+        EXPECT_EQ(field(pictures[0], "scale"), 1);
+        EXPECT_EQ(field(pictures[0], "mirror"), c.mirror);
+    }
+}
+
+TEST_F(Enemies, RecordsOfNoKnownTypeOnlyStep) {
+    Enemy& e = place_enemy(0, 50, 100, 100);
+    e.dx = 2;
+    world.player_x = 100;
+    world.player_y = 100;
+    enemy_frame();
+    EXPECT_DOUBLE_EQ(e.x, 102);
+    EXPECT_EQ(world.outcome, OUTCOME_NONE);
+    place_enemy(1, -3, 100, 100);
+    place_enemy(2, 5000, 100, 100);
+    enemy_frame();
+    EXPECT_EQ(world.outcome, OUTCOME_NONE);
+}
+
+}  // namespace

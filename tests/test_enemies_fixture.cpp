@@ -1,0 +1,108 @@
+// The fixture shared by the enemy, shot and boss tests.
+#include "tests/test_enemies_fixture.h"
+
+#include <cstdlib>
+
+#include "play/enemies.h"
+#include "play/shots.h"
+
+void EnemyRoom::SetUp() {
+    FreshGame::SetUp();
+    for (int row = 0; row < ENEMY_IMAGE_ROWS; row++) {
+        for (int slot = 0; slot < IMAGE_ROW_SLOTS; slot++)
+            images.enemy_images[row][slot] = enemy_picture(row, slot);
+    }
+    for (int kind = 0; kind < SHOT_IMAGE_ROWS; kind++) {
+        for (int slot = 0; slot < IMAGE_ROW_SLOTS; slot++)
+            images.shot_images[kind][slot] = shot_picture(kind, slot);
+    }
+    sound_table.sounds[SOUND_THUNDER] = 77;
+    world.player_x = 320;
+    world.player_y = 400;
+}
+
+void EnemyRoom::TearDown() {
+    images = ImageCatalogue{};
+    sound_table = SoundCatalogue{};
+}
+
+Enemy& EnemyRoom::place_enemy(int index, int32_t type, double x, double y, int32_t hit_points) {
+    Enemy& e = world.enemies[index];
+    e = Enemy{};
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    e.count1 = hit_points;
+    e.count2 = hit_points;
+    return e;
+}
+
+Projectile& EnemyRoom::place_shot(int index, int32_t kind, double x, double y, double dx, double dy) {
+    Projectile& p = world.projectiles[index];
+    p = Projectile{};
+    p.type = kind;
+    p.x = x;
+    p.y = y;
+    p.dx = dx;
+    p.dy = dy;
+    return p;
+}
+
+StageObject& EnemyRoom::place_block(int index, double x, double y, int32_t width, int32_t height) {
+    StageObject& o = world.stage_objects[index];
+    o = StageObject{};
+    o.type = OBJ_BLOCK;
+    o.x = x;
+    o.y = y;
+    o.width = width;
+    o.height = height;
+    return o;
+}
+
+void EnemyRoom::fill_projectiles() {
+    for (int i = 0; i < PROJECTILE_COUNT; i++) place_shot(i, 1, 320, -40);
+}
+
+int EnemyRoom::count_shots(int32_t kind) {
+    int count = 0;
+    for (const Projectile& p : world.projectiles) {
+        if (p.x != EMPTY_X && p.type == kind) count++;
+    }
+    return count;
+}
+
+void EnemyRoom::clear_projectiles() {
+    for (Projectile& p : world.projectiles) p.x = EMPTY_X;
+    sweep_projectiles();
+}
+
+void EnemyRoom::sweep_projectiles() {
+    for (Projectile& p : world.projectiles) {
+        if (p.x != EMPTY_X) continue;
+        p.timer = p.count1 = p.burst_timer = 0;
+        p.param1 = p.param2 = p.param3 = p.param4 = p.param5 = 0;
+    }
+}
+
+void EnemyRoom::enemy_frame(int frames) {
+    for (int i = 0; i < frames; i++) update_enemies();
+}
+
+void EnemyRoom::shot_frame(int frames) {
+    for (int i = 0; i < frames; i++) update_projectiles();
+}
+
+void EnemyRoom::world_frame(int frames) {
+    for (int i = 0; i < frames; i++) {
+        update_projectiles();
+        sweep_projectiles();
+        update_enemies();
+    }
+}
+
+double field(const std::string& call, const std::string& name) {
+    const std::string key = "\"" + name + "\":";
+    const size_t at = call.find(key);
+    if (at == std::string::npos) return -999999;
+    return std::strtod(call.c_str() + at + key.size(), nullptr);
+}
