@@ -9,24 +9,6 @@ namespace {
 
 class Enemies : public EnemyRoom {};
 
-struct FiredShot {
-    int frame;
-    Projectile shot;
-};
-
-// Runs the enemy step alone, taking every shot out of the table as it appears.
-std::vector<FiredShot> shots_fired(int frames) {
-    std::vector<FiredShot> fired;
-    for (int frame = 1; frame <= frames; frame++) {
-        update_enemies();
-        for (Projectile& p : world.projectiles) {
-            if (p.x != EMPTY_X) fired.push_back({frame, p});
-        }
-        for (Projectile& p : world.projectiles) p.x = EMPTY_X;
-    }
-    return fired;
-}
-
 struct ShooterCase {
     const char* name;
     int32_t type;
@@ -53,7 +35,7 @@ TEST_F(Enemies, EachShooterFiresItsKindAtItsFrames) {
         world.player_y = 100;
         Enemy& e = place_enemy(0, c.type, 100, 100);
         e.param1 = c.param1;
-        const std::vector<FiredShot> fired = shots_fired(c.frames.back());
+        const std::vector<FiredShot> fired = collect_shots(c.frames.back());
         ASSERT_EQ(fired.size(), c.frames.size());
         for (size_t i = 0; i < fired.size(); i++) EXPECT_EQ(fired[i].frame, c.frames[i]);
         const Projectile& shot = fired[0].shot;
@@ -262,12 +244,12 @@ TEST_F(Enemies, ADefeatedEnemyActsOnceMoreThenLeavesItsBurst) {
     world.player_x = 110;
     world.player_y = 100;
     Enemy& e = place_enemy(4, ENEMY_HAGURUMAN, 100, 100, 0);
+    place_enemy(5, ENEMY_IKARUKENSHI, 500, 100, 0);
     KitLog log;
     enemy_frame();
     const auto pictures = log.of("draw_image_rotated");
-    ASSERT_EQ(pictures.size(), 1u);
+    ASSERT_EQ(pictures.size(), 2u);
     EXPECT_EQ(field(pictures[0], "cx"), 100);
-    EXPECT_EQ(world.outcome, OUTCOME_STRUCK);
     EXPECT_EQ(e.x, EMPTY_X);
     EXPECT_EQ(world.outcome, OUTCOME_STRUCK);  // an ordinary enemy's defeat clears nothing
     const DefeatBurst& burst = world.defeat_bursts[4];
@@ -275,7 +257,7 @@ TEST_F(Enemies, ADefeatedEnemyActsOnceMoreThenLeavesItsBurst) {
     EXPECT_DOUBLE_EQ(burst.y, 100);
     EXPECT_DOUBLE_EQ(burst.size, 25);
     const auto bars = log.of("draw_rect");
-    ASSERT_EQ(bars.size(), 3u);
+    ASSERT_EQ(bars.size(), 6u);
     EXPECT_EQ(field(bars[0], "x1"), -10000);
 
     enemy_frame();  // freed for good

@@ -100,6 +100,18 @@ void EnemyRoom::world_frame(int frames) {
     }
 }
 
+std::vector<FiredShot> EnemyRoom::collect_shots(int frames) {
+    std::vector<FiredShot> fired;
+    for (int frame = 1; frame <= frames; frame++) {
+        update_enemies();
+        for (Projectile& p : world.projectiles) {
+            if (p.x != EMPTY_X) fired.push_back({frame, p});
+        }
+        clear_projectiles();
+    }
+    return fired;
+}
+
 double field(const std::string& call, const std::string& name) {
     const std::string key = "\"" + name + "\":";
     const size_t at = call.find(key);

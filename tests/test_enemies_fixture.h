@@ -3,9 +3,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/assets.h"
 #include "tests/fresh_game.h"
+
+struct FiredShot {
+    int frame;
+    Projectile shot;
+};
 
 class EnemyRoom : public FreshGame {
    protected:
@@ -30,6 +36,8 @@ class EnemyRoom : public FreshGame {
     static void enemy_frame(int frames = 1);
     static void shot_frame(int frames = 1);
     static void world_frame(int frames = 1);
+    // Runs the enemy step alone, taking every shot out of the table as it appears.
+    static std::vector<FiredShot> collect_shots(int frames);
 };
 
 // The value of an integer field in a recorded kit call, e.g. field(call, "cx").
