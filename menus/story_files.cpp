@@ -1,0 +1,55 @@
+// The story file writer: the piece's body in code page 932 with the CR LF line
+// ends Windows text mode gave it, padded with NUL bytes to its block size.
+#include "menus/story_files.h"
+
+#include <iconv.h>
+
+#include <cstdio>
+#include <string>
+
+#include "menus/story_texts.h"
+#include "play/world.h"
+
+namespace {
+
+std::string to_cp932(const char* utf8) {
+    std::string in(utf8);
+    std::string out(in.size() * 2 + 1, '\0');
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    char* src = in.data();
+    char* dst = out.data();
+    size_t src_left = in.size();
+    size_t dst_left = out.size();
+    iconv(cd, &src, &src_left, &dst, &dst_left);
+    iconv_close(cd);
+    out.resize(out.size() - dst_left);
+    return out;
+}
+
+std::string file_block(const StoryPiece& piece) {
+    std::string body = to_cp932(piece.body);
+    body.resize(piece.block_size, '\0');
+    std::string block;
+    for (char c : body) {
+        if (c == '\n') block += '\r';
+        block += c;
+    }
+    return block;
+}
+
+}  // namespace
+
+void write_story_file() {
+    for (const StoryPiece& piece : STORY_PIECES) {
+        if (piece.stage != world.selected_stage) continue;
+        FILE* file = std::fopen(piece.file_name, "wb");
+        if (!file) {
+            std::fputs("テキスト出力ミス\n", stdout);
+            return;
+        }
+        const std::string block = file_block(piece);
+        std::fwrite(block.data(), 1, block.size(), file);
+        std::fclose(file);
+        return;
+    }
+}

@@ -1,0 +1,114 @@
+// The kit's own state, shared by its files (never included outside platform/).
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/kit.h"
+
+constexpr int CANVAS_W = 640;
+constexpr int CANVAS_H = 480;
+
+// Handles of each kind start at their own base, so a sound handle given to a
+// drawing call is as unknown as any other stray number.
+constexpr int IMAGE_HANDLE_BASE = 0x100000;
+constexpr int SOUND_HANDLE_BASE = 0x200000;
+constexpr int FONT_HANDLE_BASE = 0x300000;
+constexpr int HANDLE_RANGE = 0x100000;
+
+// The bytes of one picture file, decoded into textures on first use.
+struct PictureFile {
+    std::vector<uint8_t> bytes;
+    SDL_Texture* with_alpha;  // drawn with transparency on
+    SDL_Texture* opaque;      // drawn with transparency off (alpha ignored)
+    int w, h;
+    bool has_alpha;
+    bool decoded;
+    bool broken;  // the bytes did not decode; drawn as nothing
+};
+
+// What a picture handle names: a whole file or one cell of it.
+struct Picture {
+    int file;
+    SDL_Rect cell;  // w == 0: the whole picture
+};
+
+struct KitState {
+    KitBackend backend = KIT_OFFSCREEN;
+    KitCanvas canvas = CANVAS_NONE;
+    bool running = false;
+
+    // Settings made before kit_init.
+    char window_title[256] = "";
+    int icon_id = 0;
+    bool windowed = false;
+    bool run_in_background = false;
+
+    SDL_Window* window = nullptr;
+    SDL_Surface* canvas_surface = nullptr;  // the offscreen back buffer
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* back_buffer = nullptr;  // the window's 640 x 480 render target
+    bool drawing = false;                // drawing calls reach the renderer
+
+    int blend_mode = BLEND_NONE;
+    int blend_amount = 255;
+    SDL_Rect clip = {0, 0, CANVAS_W, CANVAS_H};
+
+    std::vector<PictureFile> picture_files;
+    std::vector<Picture> pictures;
+
+    HeldInput held = {};
+    int32_t pad_mask = 0;  // read_pad's answer, worked out when input changes
+
+    KitRecorder recorder = nullptr;
+    void* recorder_context = nullptr;
+
+    KitLoadReport load_report = {};
+};
+
+extern KitState kit;
+
+// Whether drawing calls must reach the renderer at all.
+inline bool canvas_active() {
+    return kit.drawing;
+}
+
+// The picture a handle names, or nullptr.
+Picture* find_picture(int handle);
+
+// Reads path into bytes (at most limit bytes when limit is not 0); false when
+// the file cannot be read or is empty.
+bool read_file(const char* path, std::vector<uint8_t>& bytes, size_t limit);
+
+// Counts a missing or unusable file for kit_load_report.
+void count_missing_file(const char* path, bool is_sound);
+
+// Renderer state every drawing call starts from: blending and the colour key.
+void apply_clip();
+SDL_Color colour_to_sdl(uint32_t colour);
+void apply_texture_blend(SDL_Texture* texture, bool transparent);
+bool clip_is_empty();
+
+void start_clock();
+
+// Parts of start-up and shut-down kept in the files that own them.
+void free_pictures();
+void free_fonts();
+void free_sounds();
+int open_audio();
+void close_audio();
+void close_pads();
+
+// The window backend.
+int open_window();
+void close_window();
+int create_back_buffer();
+void present_window();
+int pump_window_events();
+
+// Fills kit.held from the keyboard and pad, and works out the pad mask.
+void refresh_pad_mask();
+void update_pads();
+void read_window_input();
