@@ -21,8 +21,7 @@ void update_ousenka(Enemy& e) {
     const double b = charge_angle(e);
     draw_enemy(e, e.timer / 7, 0, mirror_towards_heroine(e));
     e.param3 += 1;
-    halt(e);
-    e.radius = 80;
+    stand(e, 80);
     if (e.param3 == 150 - e.param5) {
         e.x = world.player_x;
         e.y = world.player_y;
@@ -64,8 +63,7 @@ void update_shinigami_god(Enemy& e) {
 void update_ritarujio(Enemy& e) {
     wrap_timer(e, 24);
     draw_enemy(e, e.timer / 8, 0, 0);
-    halt(e);
-    e.radius = 80;
+    stand(e, 80);
     e.param1 += 1;
     if (e.param1 > 200) {
         e.param1 = 0;
@@ -84,11 +82,6 @@ void update_ritarujio(Enemy& e) {
 // A bolt somewhere along the top every 31 frames, harmless for param5 frames.
 void update_watabachibachi(Enemy& e) {
     draw_enemy(e, 0, 0, e.param1 - 1);
-    halt(e);
-    e.radius = 120;
-    Projectile* shot = first_free_projectile();
-    if (shot && e.timer > 30) {
-        drop_bolt(*shot, random_int(640), 0, e.param5);
-        e.timer = 0;
-    }
+    stand(e, 120);
+    if (Projectile* shot = shot_when_timer_passes(e, 30)) drop_bolt(*shot, random_int(640), 0, e.param5);
 }

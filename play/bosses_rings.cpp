@@ -97,11 +97,7 @@ void aganasaku_asleep(Enemy& e) {
 void aganasaku_awake(Enemy& e) {
     wrap_timer(e, 28);
     draw_enemy(e, e.timer / 7, 0, e.param1 - 1);
-    e.param2 += 1;
-    if (e.param2 > 160) {
-        e.param2 = 0;
-        e.param3 = random_int(7);
-    }
+    if (next_attack_cycle(e, 160)) e.param3 = random_int(7);
     for (Projectile& shot : world.projectiles) {
         if (shot.x == EMPTY_X && volley_frame(e, 140)) {
             if (e.param3 >= 0 && e.param3 < AGANASAKU_MODES) AGANASAKU_ATTACKS[e.param3](e, shot);
@@ -117,13 +113,8 @@ void aganasaku_awake(Enemy& e) {
 void update_korufi_zeta(Enemy& e) {
     wrap_timer(e, 28);
     draw_enemy(e, e.timer / 7, 0, e.param1 - 1);
-    halt(e);
-    e.radius = 130;
-    e.param2 += 1;
-    if (e.param2 > 200) {
-        e.param2 = 0;
-        e.param3 = random_int(7);
-    }
+    stand(e, 130);
+    if (next_attack_cycle(e, 200)) e.param3 = random_int(7);
     Projectile* shot = first_free_projectile();
     if (shot && volley_frame(e, 180)) {
         const double a = aim_angle(e);
@@ -136,17 +127,14 @@ void update_korufi_zeta(Enemy& e) {
 void update_yota(Enemy& e) {
     wrap_timer(e, 30);
     draw_enemy(e, e.timer / 10, 0, e.param1 - 1);
-    halt(e);
-    e.radius = 130;
-    e.param2 += 1;
-    if (e.param2 > 200) e.param2 = 0;
+    stand(e, 130);
+    next_attack_cycle(e, 200);
     Projectile* shot = first_free_projectile();
     if (shot && volley_frame(e, 180)) set_ring_orb(*shot, e.param2);
 }
 
 void update_aganasaku(Enemy& e) {
-    halt(e);
-    e.radius = 130;
+    stand(e, 130);
     if (e.param4 == 1) {
         aganasaku_awake(e);
     } else {

@@ -187,8 +187,7 @@ void draw_apparition(const Enemy& e) {
 }  // namespace
 
 void update_uravu(Enemy& e) {
-    halt(e);
-    e.radius = 130;
+    stand(e, 130);
     wrap_timer(e, 28);
     draw_enemy(e, e.timer / 7, 0, 0);
     e.param2 += 1;

@@ -36,12 +36,9 @@ void update_pejon(Enemy& e) {
 // A larger param5 shortens the period of 201 frames.
 void update_grou(Enemy& e) {
     draw_enemy(e, 0, 0, e.param1 - 1);
-    halt(e);
-    e.radius = 80;
-    Projectile* shot = first_free_projectile();
-    if (shot && e.timer > 200 - e.param5) {
+    stand(e, 80);
+    if (Projectile* shot = shot_when_timer_passes(e, 200 - e.param5)) {
         launch_shot(*shot, 25, e.x + 40 * e.param1 - 40, e.y, (3 * e.param1 - 3) * e.aux1, 0);
-        e.timer = 0;
     }
 }
 
@@ -79,12 +76,9 @@ void update_veil(Enemy& e) {
 
 void update_gargoyle(Enemy& e) {
     draw_enemy(e, 0, 0, e.param1 - 1);
-    halt(e);
-    e.radius = 80;
-    Projectile* shot = first_free_projectile();
-    if (shot && e.timer > 398) {
+    stand(e, 80);
+    if (Projectile* shot = shot_when_timer_passes(e, 398)) {
         launch_shot(*shot, 37, e.x - 50, e.y - 195, (e.param1 - 1) * 0.3, 0);
-        e.timer = 0;
     }
 }
 

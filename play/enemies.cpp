@@ -6,6 +6,7 @@
 
 #include "app/assets.h"
 #include "platform/kit.h"
+#include "play/aim.h"
 #include "play/enemies_harm.h"
 #include "play/enemies_types.h"
 
@@ -125,4 +126,23 @@ void wrap_timer(Enemy& e, int32_t length) {
 void halt(Enemy& e) {
     e.dx = 0;
     e.dy = 0;
+}
+
+void stand(Enemy& e, int32_t radius) {
+    halt(e);
+    e.radius = radius;
+}
+
+Projectile* shot_when_timer_passes(Enemy& e, int32_t period) {
+    Projectile* shot = first_free_projectile();
+    if (!shot || e.timer <= period) return nullptr;
+    e.timer = 0;
+    return shot;
+}
+
+bool next_attack_cycle(Enemy& e, int32_t length) {
+    e.param2 += 1;
+    if (e.param2 <= length) return false;
+    e.param2 = 0;
+    return true;
 }

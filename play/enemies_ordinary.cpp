@@ -13,10 +13,8 @@ constexpr double FIELD_RIGHT_OF_DASHER = 400;  // the dasher stays in the left p
 // Fires a level shot from the centre whenever the timer has passed `period`;
 // param1 0 faces left, 2 right.
 void fire_level_shot(Enemy& e, int32_t period, int32_t kind, double speed) {
-    Projectile* shot = first_free_projectile();
-    if (shot && e.timer > period) {
+    if (Projectile* shot = shot_when_timer_passes(e, period)) {
         launch_shot(*shot, kind, e.x, e.y, speed * e.param1 - speed, 0);
-        e.timer = 0;
     }
 }
 
@@ -42,8 +40,7 @@ void draw_standing(const Enemy& e, int32_t frame) {
 
 void update_shotton(Enemy& e) {
     draw_enemy(e, 0, offset_aim_angle(e) + 7.9, 1);
-    halt(e);
-    e.radius = 25;
+    stand(e, 25);
     if (e.timer > 200) e.timer = 0;
     Projectile* shot = first_free_projectile();
     if (shot && e.timer == 200) {
@@ -54,23 +51,20 @@ void update_shotton(Enemy& e) {
 
 void update_launchard(Enemy& e) {
     draw_enemy(e, 0, 0, e.param1 - 1);
-    halt(e);
-    e.radius = 25;
+    stand(e, 25);
     fire_level_shot(e, 15, 4, 3);
 }
 
 void update_karyuu(Enemy& e) {
     draw_enemy(e, 0, 0, e.param1 - 1);
-    halt(e);
-    e.radius = 20;
+    stand(e, 20);
     fire_level_shot(e, 10, 15, 4);
 }
 
 void update_kumopachi(Enemy& e) {
     wrap_timer(e, 28);
     draw_enemy(e, e.timer / 7, 0, mirror_towards_heroine(e));
-    halt(e);
-    e.radius = 25;
+    stand(e, 25);
 }
 
 void update_korufi(Enemy& e) {
@@ -102,14 +96,12 @@ void update_haguruman(Enemy& e) {
 void update_ikarukenshi(Enemy& e) {
     wrap_timer(e, 21);
     draw_standing(e, e.timer / 7);
-    halt(e);
-    e.radius = 25;
+    stand(e, 25);
 }
 
 void update_uchiai(Enemy& e) {
     wrap_timer(e, 21);
-    halt(e);
-    e.radius = 25;
+    stand(e, 25);
     e.param2 += 1;
     draw_standing(e, e.param2 < 14 ? 3 + e.param2 / 7 : e.timer / 7);
     if (e.param2 > 280) e.param2 = 0;
@@ -119,8 +111,7 @@ void update_uchiai(Enemy& e) {
 
 void update_hakomaster(Enemy& e) {
     wrap_timer(e, 21);
-    halt(e);
-    e.radius = 25;
+    stand(e, 25);
     draw_standing(e, e.timer / 7);
     e.param2 += 1;
     if (e.param2 > 300) e.param2 = 0;

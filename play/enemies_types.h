@@ -48,3 +48,13 @@ void wrap_timer(Enemy& e, int32_t length);
 
 // Stands still.
 void halt(Enemy& e);
+// Stands still with hit radius `radius`.
+void stand(Enemy& e, int32_t radius);
+
+// The first free shot record when the timer has passed `period`, which then
+// restarts; nullptr otherwise. With no free record the timer waits as it is.
+Projectile* shot_when_timer_passes(Enemy& e, int32_t period);
+
+// Advances the attack timer in param2; true when it passed `length` and the
+// next cycle begins from 0.
+bool next_attack_cycle(Enemy& e, int32_t length);

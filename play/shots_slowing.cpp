@@ -24,15 +24,20 @@ void home_when_near(Projectile& p, double speed, double reach, int32_t limit) {
     }
 }
 
-// The start shared by the seven コル kinds: age, slow down for 49 frames.
-void start_koru(Projectile& p) {
+// Ages in param1 and slows down for the first 49 frames.
+void slow_down(Projectile& p, int32_t radius, double slowing_x, double slowing_y) {
     p.param1 += 1;
-    set_circle(p, 15);
+    set_circle(p, radius);
     draw_shot(p, 0, 1.0, 0, 1);
     if (p.param1 < LAUNCH_AGE) {
-        p.dx /= 1.15;
-        p.dy /= 1.15;
+        p.dx /= slowing_x;
+        p.dy /= slowing_y;
     }
+}
+
+// The start shared by the seven コル kinds.
+void start_koru(Projectile& p) {
+    slow_down(p, 15, 1.15, 1.15);
 }
 
 void launch_at_heroine(Projectile& p, double speed) {
@@ -56,13 +61,7 @@ void update_uchi(Projectile& p) {
 }
 
 void update_ice(Projectile& p) {
-    p.param1 += 1;
-    set_circle(p, 10);
-    draw_shot(p, 0, 1.0, 0, 1);
-    if (p.param1 < LAUNCH_AGE) {
-        p.dx /= 1.01;
-        p.dy /= 1.15;
-    }
+    slow_down(p, 10, 1.01, 1.15);
     launch_at_heroine(p, 2);
     home_when_near(p, 2, 98, 30);
 }

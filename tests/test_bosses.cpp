@@ -108,34 +108,15 @@ TEST_F(Bosses, PejonTurnsBackAtTheEdgesAndFacesItsWay) {
     EXPECT_EQ(field(log.of("draw_image_rotated").back(), "img"), enemy_picture(BOSS_PEJON, 2));
 }
 
-TEST_F(Bosses, GrouThrowsAShellEvery201MinusParam5Frames) {
-    struct Case {
-        int32_t param1, param5;
-        int first, second;
-        double dx;
+TEST_F(Bosses, TheSteadyShootersFireAtTheirFrames) {
+    const ShooterCase cases[] = {
+        {"グロウ facing left", BOSS_GUROU, 0, 0, 1.5, {201, 402}, 25, 360, 250, -4.5, 0, 0},
+        {"グロウ with param5 -80", BOSS_GUROU, 2, -80, 1.5, {281, 562}, 25, 440, 250, 4.5, 0, 0},
+        {"グロウ with param5 120", BOSS_GUROU, 2, 120, 1.5, {81, 162}, 25, 440, 250, 4.5, 0, 0},
+        {"ガーゴイル", BOSS_GARGOYLE, 0, 0, 0, {399, 798}, 37, 350, 55, -0.3, 0, 0},
+        {"ワタバチバチ", BOSS_WATABACHIBACHI, 0, 30, 0, {31, 62}, 45, NAN, 10, 0, 0, 30},
     };
-    const Case cases[] = {
-        {0, 0, 201, 402, -3 * 1.5},
-        {2, -80, 281, 562, 3 * 1.5},
-        {2, 120, 81, 162, 3 * 1.5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.param5);
-        reset_world();
-        Enemy& e = place_enemy(0, BOSS_GUROU, 400, 200, 2000);
-        e.param1 = c.param1;
-        e.param5 = c.param5;
-        e.aux1 = 1.5;
-        const auto fired = collect_shots(c.second);
-        ASSERT_EQ(fired.size(), 2u);
-        EXPECT_EQ(fired[0].frame, c.first);
-        EXPECT_EQ(fired[1].frame, c.second);
-        EXPECT_EQ(fired[0].shot.type, 25);
-        EXPECT_DOUBLE_EQ(fired[0].shot.x, 400 + 40 * c.param1 - 40);
-        EXPECT_DOUBLE_EQ(fired[0].shot.y, 200);
-        EXPECT_DOUBLE_EQ(fired[0].shot.dx, c.dx);
-        EXPECT_DOUBLE_EQ(fired[0].shot.dy, 0);
-    }
+    for (const ShooterCase& c : cases) expect_shooter(c);
 }
 
 TEST_F(Bosses, VeilDriftsBobsAndBouncesOffItsLimits) {
@@ -300,19 +281,6 @@ TEST_F(Bosses, RitarujioFiresAVolleyEvery201Frames) {
     EXPECT_LE(shell.dx, -1.5 + 1e-12);
     EXPECT_GE(shell.dy, -0.5);
     EXPECT_LE(shell.dy, 0.4 + 1e-12);
-}
-
-TEST_F(Bosses, WatabachibachiDropsABoltEvery31Frames) {
-    Enemy& e = place_enemy(0, BOSS_WATABACHIBACHI, 500, 200, 8000);
-    e.param5 = 30;
-    const auto fired = collect_shots(62);
-    ASSERT_EQ(fired.size(), 2u);
-    EXPECT_EQ(fired[0].frame, 31);
-    EXPECT_EQ(fired[1].frame, 62);
-    EXPECT_EQ(fired[0].shot.type, 45);
-    EXPECT_DOUBLE_EQ(fired[0].shot.y, 10);
-    EXPECT_EQ(fired[0].shot.param5, 30);
-    EXPECT_EQ(e.radius, 120);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The bosses of the last chapters: コルフィゼータ, ヨタ, アガナサク and 裏vu.
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "play/aim.h"
 #include "play/enemies.h"
@@ -8,7 +10,38 @@
 
 namespace {
 
-class LateBosses : public EnemyRoom {};
+struct VolleyCase {
+    int32_t mode;
+    int32_t kind;  // -1: no shot
+    size_t shots;
+    int thunder_sounds;
+};
+
+class LateBosses : public EnemyRoom {
+   protected:
+    // Places the boss at (x, 200), the heroine at (100, 300), and runs the twenty
+    // frames of one volley (param2 141 to 160) in the case's mode. Returns the shots
+    // after checking their kind, their count and the sounds.
+    static std::vector<FiredShot> run_volley(int32_t type, double x, int32_t hit_points,
+                                             const VolleyCase& c) {
+        reset_world();
+        world.player_x = 100;
+        world.player_y = 300;
+        Enemy& e = place_enemy(0, type, x, 200, hit_points);
+        e.param1 = 0;
+        e.param2 = 140;
+        e.param3 = c.mode;
+        e.param4 = 1;
+        KitLog log;
+        const auto fired = collect_shots(20);
+        EXPECT_EQ(fired.size(), c.shots);
+        for (const FiredShot& f : fired) EXPECT_EQ(f.shot.type, c.kind);
+        const auto sounds = log.of("play_sound");
+        EXPECT_EQ(static_cast<int>(sounds.size()), c.thunder_sounds);
+        for (const std::string& sound : sounds) EXPECT_EQ(field(sound, "snd"), 77);
+        return fired;
+    }
+};
 
 TEST_F(LateBosses, KorufiZetaFiresTenFastShotsOfTheCyclesKind) {
     const int32_t kinds[8] = {38, 38, 39, 40, 41, 42, 43, 44};
@@ -88,38 +121,19 @@ TEST_F(LateBosses, AganasakuSleepsSixtyFramesAndWakesAfter120) {
 }
 
 TEST_F(LateBosses, AganasakuAttacksTenTimesPerCycleInItsMode) {
-    struct Case {
-        int32_t mode;
-        int32_t kind;  // -1: no shot
-        size_t shots;
-        int sounds;
-    };
-    const Case cases[] = {
+    const VolleyCase cases[] = {
         {0, 38, 10, 0}, {1, 38, 10, 0}, {2, 45, 10, 10}, {3, 5, 10, 0},
         {4, 11, 10, 0}, {5, -1, 0, 0},  {6, 7, 1, 0},    {7, 19, 10, 0},
     };
-    for (const Case& c : cases) {
+    for (const VolleyCase& c : cases) {
         SCOPED_TRACE(c.mode);
-        reset_world();
-        world.player_x = 100;
-        world.player_y = 300;
-        Enemy& e = place_enemy(0, BOSS_AGANASAKU, 500, 200, 15000);
-        e.param1 = 0;
-        e.param2 = 140;
-        e.param3 = c.mode;
-        e.param4 = 1;
-        KitLog log;
-        const auto fired = collect_shots(20);
-        ASSERT_EQ(fired.size(), c.shots);
-        for (const FiredShot& f : fired) EXPECT_EQ(f.shot.type, c.kind);
-        EXPECT_EQ(static_cast<int>(log.of("play_sound").size()), c.sounds);
-        if (c.shots == 0) continue;
+        const auto fired = run_volley(BOSS_AGANASAKU, 500, 15000, c);
+        if (fired.size() != c.shots || c.shots == 0) continue;
         const Projectile& shot = fired[0].shot;
         switch (c.mode) {
             case 2:
                 EXPECT_EQ(shot.param5, 50);
                 EXPECT_DOUBLE_EQ(shot.y, 10);
-                EXPECT_EQ(field(log.of("play_sound")[0], "snd"), 77);
                 break;
             case 3: EXPECT_DOUBLE_EQ(shot.x, -20); break;
             case 4:
@@ -245,42 +259,22 @@ TEST_F(LateBosses, UravuShowsTheApparitionOfItsMode) {
         const auto pictures = log.of("draw_image_rotated");
         ASSERT_EQ(pictures.size(), 2u);
         EXPECT_EQ(field(pictures[0], "img"), enemy_picture(BOSS_URAVU, 0));
-        EXPECT_EQ(field(pictures[1], "img"), enemy_picture(c.row, 0));
-        EXPECT_EQ(field(pictures[1], "cx"), 320);
-        EXPECT_EQ(field(pictures[1], "cy"), 260);
-        EXPECT_DOUBLE_EQ(field(pictures[1], "scale"), c.scale);
-        EXPECT_DOUBLE_EQ(field(pictures[1], "angle"), (c.mode + 1) * 180 * DEGREE);
-        EXPECT_EQ(field(pictures[1], "mirror"), 0);
+        expect_picture(pictures[1], 320, 260, enemy_picture(c.row, 0), c.scale, (c.mode + 1) * 180 * DEGREE,
+                       0);
     }
 }
 
 TEST_F(LateBosses, UravuAttacksInEachMode) {
-    struct Case {
-        int32_t mode;
-        int32_t kind;  // -1: no shot
-        size_t shots;
-        int sounds;
-    };
-    const Case cases[] = {
+    const VolleyCase cases[] = {
         {0, 47, 10, 0},   {1, 47, 10, 0},   {2, 7, 10, 0},   {3, 7, 1, 0},
         {4, -1, 0, 0},    {5, -1, 0, 0},    {6, 19, 10, 0},  {7, 19, 10, 0},
         {8, -1, 0, 0},    {9, 20, 10, 0},   {10, 11, 10, 0}, {11, 11, 10, 0},
         {12, 45, 10, 10}, {13, 45, 10, 10}, {14, 44, 10, 0}, {15, 38, 10, 0},
     };
-    for (const Case& c : cases) {
+    for (const VolleyCase& c : cases) {
         SCOPED_TRACE(c.mode);
-        reset_world();
-        world.player_x = 100;
-        world.player_y = 300;
-        Enemy& e = place_enemy(0, BOSS_URAVU, 320, 200, c.mode % 2 ? 40000 : 20000);
-        e.param2 = 140;
-        e.param3 = c.mode;
-        KitLog log;
-        const auto fired = collect_shots(20);
-        ASSERT_EQ(fired.size(), c.shots);
-        for (const FiredShot& f : fired) EXPECT_EQ(f.shot.type, c.kind);
-        EXPECT_EQ(static_cast<int>(log.of("play_sound").size()), c.sounds);
-        if (c.shots == 0) continue;
+        const auto fired = run_volley(BOSS_URAVU, 320, c.mode % 2 ? 40000 : 20000, c);
+        if (fired.size() != c.shots || c.shots == 0) continue;
         const Projectile& shot = fired[0].shot;
         const double a = std::atan2(300 - 200, 100 - 320.0);
         const double r = ring_angle(142);

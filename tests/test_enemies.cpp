@@ -9,43 +9,17 @@ namespace {
 
 class Enemies : public EnemyRoom {};
 
-struct ShooterCase {
-    const char* name;
-    int32_t type;
-    int32_t param1;
-    std::vector<int> frames;  // the first shots
-    int32_t kind;
-    double x, y, dx, dy;  // the first shot, fired from (100, 100) at a heroine at (400, 100)
-};
-
 TEST_F(Enemies, EachShooterFiresItsKindAtItsFrames) {
     const ShooterCase cases[] = {
-        {"ショットン", ENEMY_SHOTTON, 0, {200, 401, 602}, 0, 125, 100, 1, 0},
-        {"ランチャード facing right", ENEMY_LAUNCHARD, 2, {16, 32, 48}, 4, 100, 100, 3, 0},
-        {"ランチャード facing left", ENEMY_LAUNCHARD, 0, {16, 32, 48}, 4, 100, 100, -3, 0},
-        {"かりゅう facing right", ENEMY_KARYUU, 2, {11, 22, 33}, 15, 100, 100, 4, 0},
-        {"かりゅう facing left", ENEMY_KARYUU, 0, {11, 22, 33}, 15, 100, 100, -4, 0},
-        {"ウチアイ", ENEMY_UCHIAI, 0, {280, 561, 842}, 19, 100, 100, 0, -1},
-        {"ハコマスター", ENEMY_HAKOMASTER, 0, {270, 285, 300, 571}, 20, 100, 100, 0, -20},
+        {"ショットン", ENEMY_SHOTTON, 0, 0, 0, {200, 401, 602}, 0, 375, 250, -1, 0, 0},
+        {"ランチャード facing right", ENEMY_LAUNCHARD, 2, 0, 0, {16, 32, 48}, 4, 400, 250, 3, 0, 0},
+        {"ランチャード facing left", ENEMY_LAUNCHARD, 0, 0, 0, {16, 32, 48}, 4, 400, 250, -3, 0, 0},
+        {"かりゅう facing right", ENEMY_KARYUU, 2, 0, 0, {11, 22, 33}, 15, 400, 250, 4, 0, 0},
+        {"かりゅう facing left", ENEMY_KARYUU, 0, 0, 0, {11, 22, 33}, 15, 400, 250, -4, 0, 0},
+        {"ウチアイ", ENEMY_UCHIAI, 0, 0, 0, {280, 561, 842}, 19, 400, 250, 0, -1, 0},
+        {"ハコマスター", ENEMY_HAKOMASTER, 0, 0, 0, {270, 285, 300, 571}, 20, 400, 250, 0, -20, 0},
     };
-    for (const ShooterCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        reset_world();
-        world.player_x = 400;
-        world.player_y = 100;
-        Enemy& e = place_enemy(0, c.type, 100, 100);
-        e.param1 = c.param1;
-        const std::vector<FiredShot> fired = collect_shots(c.frames.back());
-        ASSERT_EQ(fired.size(), c.frames.size());
-        for (size_t i = 0; i < fired.size(); i++) EXPECT_EQ(fired[i].frame, c.frames[i]);
-        const Projectile& shot = fired[0].shot;
-        EXPECT_EQ(shot.type, c.kind);
-        EXPECT_DOUBLE_EQ(shot.x, c.x);
-        EXPECT_DOUBLE_EQ(shot.y, c.y);
-        EXPECT_DOUBLE_EQ(shot.dx, c.dx);
-        EXPECT_DOUBLE_EQ(shot.dy, c.dy);
-        EXPECT_EQ(shot.timer, 0);
-    }
+    for (const ShooterCase& c : cases) expect_shooter(c);
 }
 
 TEST_F(Enemies, ShottonAimsAtTheHeroine) {
@@ -334,12 +308,7 @@ TEST_F(Enemies, EachTypeDrawsItsPictureWhereAndHowItShould) {
         enemy_frame();
         const auto pictures = log.of("draw_image_rotated");
         ASSERT_EQ(pictures.size(), 1u);
-        EXPECT_EQ(field(pictures[0], "cx"), c.cx);
-        EXPECT_EQ(field(pictures[0], "cy"), c.cy);
-        EXPECT_EQ(field(pictures[0], "img"), enemy_picture(c.type, c.slot));
-        EXPECT_NEAR(field(pictures[0], "angle"), c.angle, 1e-9);
-        EXPECT_EQ(field(pictures[0], "scale"), 1);
-        EXPECT_EQ(field(pictures[0], "mirror"), c.mirror);
+        expect_picture(pictures[0], c.cx, c.cy, enemy_picture(c.type, c.slot), 1, c.angle, c.mirror);
     }
 }
 

@@ -1,6 +1,7 @@
 // The fixture shared by the enemy, shot and boss tests.
 #include "tests/test_enemies_fixture.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "play/enemies.h"
@@ -110,6 +111,40 @@ std::vector<FiredShot> EnemyRoom::collect_shots(int frames) {
         clear_projectiles();
     }
     return fired;
+}
+
+void EnemyRoom::expect_shooter(const ShooterCase& c) {
+    SCOPED_TRACE(c.name);
+    reset_world();
+    world.player_x = 100;
+    world.player_y = 250;
+    Enemy& e = place_enemy(0, c.type, 400, 250);
+    e.param1 = c.param1;
+    e.param5 = c.param5;
+    e.aux1 = c.aux1;
+    const std::vector<FiredShot> fired = collect_shots(c.frames.back());
+    ASSERT_EQ(fired.size(), c.frames.size());
+    for (size_t i = 0; i < fired.size(); i++) EXPECT_EQ(fired[i].frame, c.frames[i]);
+    const Projectile& shot = fired[0].shot;
+    EXPECT_EQ(shot.type, c.kind);
+    if (!std::isnan(c.x)) {
+        EXPECT_NEAR(shot.x, c.x, 1e-9);
+    }
+    EXPECT_NEAR(shot.y, c.y, 1e-9);
+    EXPECT_NEAR(shot.dx, c.dx, 1e-9);
+    EXPECT_NEAR(shot.dy, c.dy, 1e-9);
+    EXPECT_EQ(shot.param5, c.shot_param5);
+    EXPECT_EQ(shot.timer, 0);
+}
+
+void EnemyRoom::expect_picture(const std::string& call, int cx, int cy, int32_t img, double scale,
+                               double angle, int mirror) {
+    EXPECT_EQ(field(call, "cx"), cx);
+    EXPECT_EQ(field(call, "cy"), cy);
+    EXPECT_EQ(field(call, "img"), img);
+    EXPECT_DOUBLE_EQ(field(call, "scale"), scale);
+    EXPECT_NEAR(field(call, "angle"), angle, 1e-9);
+    EXPECT_EQ(field(call, "mirror"), mirror);
 }
 
 double field(const std::string& call, const std::string& name) {

@@ -13,6 +13,18 @@ struct FiredShot {
     Projectile shot;
 };
 
+// An enemy that fires on a fixed rhythm, placed at (400, 250) with the heroine at
+// (100, 250), and the first shot it makes. A NAN position is random, not checked.
+struct ShooterCase {
+    const char* name;
+    int32_t type, param1, param5;
+    double aux1;
+    std::vector<int> frames;  // of its first shots
+    int32_t kind;
+    double x, y, dx, dy;
+    int32_t shot_param5;
+};
+
 class EnemyRoom : public FreshGame {
    protected:
     void SetUp() override;
@@ -38,6 +50,10 @@ class EnemyRoom : public FreshGame {
     static void world_frame(int frames = 1);
     // Runs the enemy step alone, taking every shot out of the table as it appears.
     static std::vector<FiredShot> collect_shots(int frames);
+    static void expect_shooter(const ShooterCase& c);
+    // A recorded draw_image_rotated call.
+    static void expect_picture(const std::string& call, int cx, int cy, int32_t img, double scale,
+                               double angle, int mirror);
 };
 
 // The value of an integer field in a recorded kit call, e.g. field(call, "cx").

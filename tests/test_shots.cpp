@@ -467,11 +467,7 @@ TEST_F(Shots, EachKindDrawsItsPictureWhereAndHowItShould) {
         shot_frame();
         const auto pictures = log.of("draw_image_rotated");
         ASSERT_EQ(pictures.size(), 1u);
-        EXPECT_EQ(field(pictures[0], "cx"), c.cx);
-        EXPECT_EQ(field(pictures[0], "cy"), c.cy);
-        EXPECT_EQ(field(pictures[0], "img"), shot_picture(c.kind, c.slot));
-        EXPECT_DOUBLE_EQ(field(pictures[0], "scale"), c.scale);
-        EXPECT_EQ(field(pictures[0], "mirror"), c.mirror);
+        expect_picture(pictures[0], c.cx, c.cy, shot_picture(c.kind, c.slot), c.scale, 0, c.mirror);
     }
 }
 
