@@ -2,14 +2,18 @@
 // drawing cost and with SDL's software renderer. Prints one line per case with
 // the median of several runs and their spread.
 //
-// usage: bench-runner-speed [--workdir DIR] [--frames N] [--runs N] [ROOM...]
+// usage: bench-runner-speed [--workdir DIR] [--frames N] [--runs N] [--boss-rooms] [ROOM...]
 //   (no ROOM: from the title)
+//   --boss-rooms: the heaviest boss rooms (50, 51 and 247) with the heroine kept
+//   alive, so the room plays on with its shot table full; timing starts after a
+//   warm-up, and the line shows how many shot records were in use on average.
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,14 +24,36 @@
 
 namespace {
 
+constexpr int BOSS_ROOMS[] = {50, 51, 247};
+constexpr long WARM_UP_FRAMES = 2000;
+
 struct Settings {
     long frames = 20000;
     int runs = 5;
     std::vector<int> rooms;
+    bool keep_alive = false;
+};
+
+// Undoes whatever ended the room, so that it plays on.
+void keep_room_going() {
+    world.outcome = OUTCOME_NONE;
+    world.play_state = PLAY_HEROINE;
+    world.seq_timer = 0;
+}
+
+int shots_in_use() {
+    int used = 0;
+    for (const Projectile& p : world.projectiles) used += p.x != EMPTY_X;
+    return used;
+}
+
+struct RunResult {
+    double rate;
+    double shots;  // records in use, on average over the timed frames
 };
 
 // Frames per second of one run; the world starts afresh at the room (or title).
-double run_once(int room, long frames) {
+RunResult run_once(int room, long frames, bool keep_alive) {
     reset_world();
     start_game();
     if (room >= 0) {
@@ -35,10 +61,23 @@ double run_once(int room, long frames) {
         world.selected_stage = room % 100;
         world.scene = SCENE_START_STAGE;
     }
+    if (keep_alive) {
+        for (long f = 0; f < WARM_UP_FRAMES; f++) {
+            run_frame(PACE_NONE);
+            keep_room_going();
+        }
+    }
+    long shots = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (long f = 0; f < frames; f++) run_frame(PACE_NONE);
+    for (long f = 0; f < frames; f++) {
+        run_frame(PACE_NONE);
+        if (keep_alive) {
+            keep_room_going();
+            shots += shots_in_use();
+        }
+    }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return frames / took.count();
+    return {frames / took.count(), static_cast<double>(shots) / frames};
 }
 
 void measure(const char* label, int room, KitCanvas canvas, const Settings& settings) {
@@ -48,15 +87,22 @@ void measure(const char* label, int room, KitCanvas canvas, const Settings& sett
         std::exit(1);
     }
     std::vector<double> rates;
+    double shots = 0;
     // Drawing is far slower, so fewer frames tell as much.
     const long frames = canvas == CANVAS_NONE ? settings.frames : settings.frames / 20;
-    for (int r = 0; r < settings.runs; r++) rates.push_back(run_once(room, frames));
+    for (int r = 0; r < settings.runs; r++) {
+        const RunResult result = run_once(room, frames, settings.keep_alive);
+        rates.push_back(result.rate);
+        shots += result.shots / settings.runs;
+    }
     kit_end();
     std::sort(rates.begin(), rates.end());
     const double median = rates[rates.size() / 2];
     const double spread = (rates.back() - rates.front()) / median * 100.0;
-    std::printf("%-12s %-9s %12.0f frames/s  (%6.0f x real time; %d runs, spread %.1f%%)\n", label,
+    std::printf("%-12s %-9s %12.0f frames/s  (%6.0f x real time; %d runs, spread %.1f%%)", label,
                 canvas == CANVAS_NONE ? "no-draw" : "software", median, median / 62.5, settings.runs, spread);
+    if (settings.keep_alive) std::printf("  shots in use %.0f of %d", shots, PROJECTILE_COUNT);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -71,6 +117,9 @@ int main(int argc, char** argv) {
             settings.frames = std::atol(argv[++i]);
         } else if (arg == "--runs" && i + 1 < argc) {
             settings.runs = std::atoi(argv[++i]);
+        } else if (arg == "--boss-rooms") {
+            settings.keep_alive = true;
+            settings.rooms.insert(settings.rooms.end(), std::begin(BOSS_ROOMS), std::end(BOSS_ROOMS));
         } else {
             settings.rooms.push_back(std::atoi(arg.c_str()));
         }
