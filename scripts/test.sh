@@ -14,6 +14,10 @@ run_suite() {
 }
 
 run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+(
+    export ASAN_OPTIONS=detect_leaks=1
+    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUIKA_SANITIZE=ON
+)
 echo "All tests passed."

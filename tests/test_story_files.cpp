@@ -39,6 +39,12 @@ TEST_F(StoryFiles, EveryPieceIsItsBodyWithCrLfThenNulsToTheBlockSize) {
     }
 }
 
+TEST_F(StoryFiles, CompletingStageThreeWritesTheFebruaryPiece) {
+    world.selected_stage = 3;
+    write_story_file();
+    EXPECT_EQ(dir.read("2ペジョン.txt").size(), 1009u);
+}
+
 TEST_F(StoryFiles, StagesWithoutAPieceWriteNothing) {
     for (int stage : {0, 4, 46}) {
         world.selected_stage = stage;
