@@ -49,7 +49,8 @@ int shots_in_use() {
 
 struct RunResult {
     double rate;
-    double shots;  // records in use, on average over the timed frames
+    double shots;    // records in use, on average over the timed frames
+    int peak_shots;  // and at the most
 };
 
 // Frames per second of one run; the world starts afresh at the room (or title).
@@ -68,16 +69,19 @@ RunResult run_once(int room, long frames, bool keep_alive) {
         }
     }
     long shots = 0;
+    int peak = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long f = 0; f < frames; f++) {
         run_frame(PACE_NONE);
         if (keep_alive) {
             keep_room_going();
-            shots += shots_in_use();
+            const int used = shots_in_use();
+            shots += used;
+            peak = std::max(peak, used);
         }
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return {frames / took.count(), static_cast<double>(shots) / frames};
+    return {frames / took.count(), static_cast<double>(shots) / frames, peak};
 }
 
 void measure(const char* label, int room, KitCanvas canvas, const Settings& settings) {
@@ -88,12 +92,14 @@ void measure(const char* label, int room, KitCanvas canvas, const Settings& sett
     }
     std::vector<double> rates;
     double shots = 0;
+    int peak = 0;
     // Drawing is far slower, so fewer frames tell as much.
     const long frames = canvas == CANVAS_NONE ? settings.frames : settings.frames / 20;
     for (int r = 0; r < settings.runs; r++) {
         const RunResult result = run_once(room, frames, settings.keep_alive);
         rates.push_back(result.rate);
         shots += result.shots / settings.runs;
+        peak = std::max(peak, result.peak_shots);
     }
     kit_end();
     std::sort(rates.begin(), rates.end());
@@ -101,7 +107,7 @@ void measure(const char* label, int room, KitCanvas canvas, const Settings& sett
     const double spread = (rates.back() - rates.front()) / median * 100.0;
     std::printf("%-12s %-9s %12.0f frames/s  (%6.0f x real time; %d runs, spread %.1f%%)", label,
                 canvas == CANVAS_NONE ? "no-draw" : "software", median, median / 62.5, settings.runs, spread);
-    if (settings.keep_alive) std::printf("  shots in use %.0f of %d", shots, PROJECTILE_COUNT);
+    if (settings.keep_alive) std::printf("  shots in use: %.0f on average, %d at the most", shots, peak);
     std::printf("\n");
 }
 
