@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "play/enemies.h"
+#include "play/nuika.h"
 #include "tests/test_enemies_fixture.h"
 
 namespace {
@@ -324,6 +325,66 @@ TEST_F(Enemies, RecordsOfNoKnownTypeOnlyStep) {
     place_enemy(2, 5000, 100, 100);
     enemy_frame();
     EXPECT_EQ(world.outcome, OUTCOME_NONE);
+}
+
+}  // namespace
+
+namespace {
+
+class GhostDamage : public EnemyRoom {
+   protected:
+    static void place_ghost(int slot, int32_t x, int32_t y) {
+        world.nuika.x[slot] = x;
+        world.nuika.y[slot] = y;
+        world.nuika.kind[slot] = NUIKA_GHOSTTAN;
+    }
+    // The nuika step and the enemy step, in the order of the play frame.
+    static void ghost_frame(int frames) {
+        for (int i = 0; i < frames; i++) {
+            update_nuika();
+            update_enemies();
+        }
+    }
+};
+
+TEST_F(GhostDamage, EachGhostInRangeTakesOneHitPointPerFrame) {
+    struct Case {
+        std::vector<double> ghost_distances;  // of each ghost's centre from the enemy's
+        int32_t lost;                         // in 10 frames
+    };
+    const Case cases[] = {
+        {{0}, 10},     {{0, 0}, 20},  // two ghosts on one enemy: two hit points a frame
+        {{0, 30}, 19},                // the first frame sees radius 0: reach 25
+        {{49.9}, 9},                  // reach 25 + 25, strictly, from the second frame
+        {{50}, 0},     {{0, 0, 0, 60}, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ghost_distances.size());
+        reset_world();
+        world.player_x = 600;
+        world.player_y = 20;
+        Enemy& e = place_enemy(0, ENEMY_IKARUKENSHI, 200, 200, 100);
+        for (size_t i = 0; i < c.ghost_distances.size(); i++) {
+            place_ghost(static_cast<int>(i), static_cast<int32_t>(175 + c.ghost_distances[i]), 175);
+        }
+        ghost_frame(10);
+        EXPECT_EQ(e.count1, 100 - c.lost);
+    }
+}
+
+TEST_F(GhostDamage, GhostsWearABossDownToTheClear) {
+    world.player_x = 600;
+    world.player_y = 20;
+    Enemy& boss = place_enemy(3, BOSS_GUROU, 200, 200, 30);
+    place_ghost(0, 175, 175);
+    place_ghost(1, 175, 175);
+    place_ghost(2, 175, 175);
+    ghost_frame(9);
+    EXPECT_EQ(boss.count1, 3);
+    EXPECT_EQ(world.outcome, OUTCOME_NONE);
+    ghost_frame(1);
+    EXPECT_EQ(boss.x, EMPTY_X);
+    EXPECT_EQ(world.outcome, OUTCOME_BOSS_DEFEATED);
 }
 
 }  // namespace

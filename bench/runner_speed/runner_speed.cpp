@@ -2,18 +2,17 @@
 // drawing cost and with SDL's software renderer. Prints one line per case with
 // the median of several runs and their spread.
 //
-// usage: bench-runner-speed [--workdir DIR] [--frames N] [--runs N] [--boss-rooms] [ROOM...]
-//   (no ROOM: from the title)
+// usage: bench-runner-speed [--workdir DIR] [--frames N] [--runs N] [--heavy] [--boss-rooms] [ROOM...]
+//   (no ROOM: from the title; --heavy: the rooms with the most objects and lakes)
 //   --boss-rooms: the heaviest boss rooms (50, 51 and 247) with the heroine kept
-//   alive, so the room plays on with its shot table full; timing starts after a
-//   warm-up, and the line shows how many shot records were in use on average.
+//   alive, so the room plays on and its shot table fills; timing starts after a
+//   warm-up, and the line shows how many shot records were in use.
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,15 +23,15 @@
 
 namespace {
 
-constexpr int BOSS_ROOMS[] = {50, 51, 247};
-constexpr long WARM_UP_FRAMES = 2000;
-
 struct Settings {
     long frames = 20000;
     int runs = 5;
     std::vector<int> rooms;
     bool keep_alive = false;
 };
+
+constexpr int BOSS_ROOMS[] = {50, 51, 247};
+constexpr long WARM_UP_FRAMES = 2000;
 
 // Undoes whatever ended the room, so that it plays on.
 void keep_room_going() {
@@ -53,15 +52,22 @@ struct RunResult {
     int peak_shots;  // and at the most
 };
 
+// The rooms that draw and test the most: many objects, lakes, ten enemies.
+constexpr int HEAVY_ROOMS[] = {31, 41, 43, 118, 10, 30};
+
+void enter_room(int room) {
+    world.stage_no = room;
+    world.selected_stage = room % 100;
+    world.scene = SCENE_START_STAGE;
+}
+
 // Frames per second of one run; the world starts afresh at the room (or title).
+// A room that ends is entered again, so every frame measured is a play frame;
+// with keep_alive it never ends.
 RunResult run_once(int room, long frames, bool keep_alive) {
     reset_world();
     start_game();
-    if (room >= 0) {
-        world.stage_no = room;
-        world.selected_stage = room % 100;
-        world.scene = SCENE_START_STAGE;
-    }
+    if (room >= 0) enter_room(room);
     if (keep_alive) {
         for (long f = 0; f < WARM_UP_FRAMES; f++) {
             run_frame(PACE_NONE);
@@ -79,6 +85,7 @@ RunResult run_once(int room, long frames, bool keep_alive) {
             shots += used;
             peak = std::max(peak, used);
         }
+        if (room >= 0 && world.scene != SCENE_PLAY && world.scene != SCENE_START_STAGE) enter_room(room);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return {frames / took.count(), static_cast<double>(shots) / frames, peak};
@@ -126,6 +133,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--boss-rooms") {
             settings.keep_alive = true;
             settings.rooms.insert(settings.rooms.end(), std::begin(BOSS_ROOMS), std::end(BOSS_ROOMS));
+        } else if (arg == "--heavy") {
+            settings.rooms.insert(settings.rooms.end(), std::begin(HEAVY_ROOMS), std::end(HEAVY_ROOMS));
         } else {
             settings.rooms.push_back(std::atoi(arg.c_str()));
         }
