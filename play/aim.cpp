@@ -2,6 +2,7 @@
 #include "play/aim.h"
 
 #include <cmath>
+#include <limits>
 
 double aim_angle(const Body& body) {
     return std::atan2(world.player_y - body.y, world.player_x - body.x);
@@ -40,4 +41,13 @@ void aim_step(Body& body, double speed) {
     const double a = aim_angle(body);
     body.dx = speed * std::cos(a);
     body.dy = speed * std::sin(a);
+}
+
+int to_pixel(double value) {
+    constexpr double LOWEST = std::numeric_limits<int>::min();
+    constexpr double HIGHEST = std::numeric_limits<int>::max();
+    if (std::isnan(value)) return 0;
+    if (value <= LOWEST) return std::numeric_limits<int>::min();
+    if (value >= HIGHEST) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
 }

@@ -24,3 +24,8 @@ void launch_shot(Projectile& shot, int32_t kind, double x, double y, double dx, 
 
 // Aims the body's step at the heroine at the given speed.
 void aim_step(Body& body, double speed);
+
+// A coordinate truncated toward zero, as drawing takes it. Values beyond the
+// int range (a health bar scaled by 0.001) stop at its ends instead of
+// overflowing.
+int to_pixel(double value);

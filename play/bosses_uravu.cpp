@@ -180,8 +180,8 @@ void draw_apparition(const Enemy& e) {
     if (!known_mode(e.param3)) return;
     const Apparition& shown = APPARITIONS[e.param3 / 2];
     const double angle = (e.param3 + 1) * 180 * DEGREE;
-    draw_image_rotated(static_cast<int>(e.x), static_cast<int>(e.y + 60), shown.scale, angle,
-                       enemy_image(shown.row, 0), 1, 0);
+    draw_image_rotated(to_pixel(e.x), to_pixel(e.y + 60), shown.scale, angle, enemy_image(shown.row, 0), 1,
+                       0);
 }
 
 }  // namespace

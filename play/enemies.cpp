@@ -63,11 +63,11 @@ bool touches_heroine(const Enemy& e) {
 // Red under green, in a black frame, 20 to 25 pixels below the centre.
 void draw_health_bar(const Enemy& e) {
     const double f = e.count2 < 1 ? 0.001 : e.count2;
-    const int left = static_cast<int>(e.x);
-    const int top = static_cast<int>(e.y + 25);
-    const int right = static_cast<int>(e.x + 50);
-    const int bottom = static_cast<int>(e.y + 20);
-    const int green_right = static_cast<int>(e.x + e.count1 / f * 50);
+    const int left = to_pixel(e.x);
+    const int top = to_pixel(e.y + 25);
+    const int right = to_pixel(e.x + 50);
+    const int bottom = to_pixel(e.y + 20);
+    const int green_right = to_pixel(e.x + e.count1 / f * 50);
     draw_rect(left, top, right, bottom, make_colour(255, 0, 0), 1);
     draw_rect(left, top, green_right, bottom, make_colour(0, 255, 0), 1);
     draw_rect(left, top, right, bottom, make_colour(0, 0, 0), 0);
@@ -107,8 +107,7 @@ int32_t enemy_image(int32_t row, int32_t frame) {
 }
 
 void draw_enemy_at(const Enemy& e, double cx, double cy, int32_t frame, double angle, int32_t mirror) {
-    draw_image_rotated(static_cast<int>(cx), static_cast<int>(cy), 1.0, angle, enemy_image(e.type, frame), 1,
-                       mirror);
+    draw_image_rotated(to_pixel(cx), to_pixel(cy), 1.0, angle, enemy_image(e.type, frame), 1, mirror);
 }
 
 void draw_enemy(const Enemy& e, int32_t frame, double angle, int32_t mirror) {

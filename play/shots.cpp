@@ -6,6 +6,7 @@
 
 #include "app/assets.h"
 #include "platform/kit.h"
+#include "play/aim.h"
 #include "play/enemies_harm.h"
 #include "play/shots_kinds.h"
 
@@ -92,7 +93,7 @@ void draw_shot_centred(const Projectile& p, double cx, double cy, int32_t slot, 
                        int32_t mirror) {
     const bool known = p.type >= 0 && p.type < SHOT_IMAGE_ROWS && slot >= 0 && slot < IMAGE_ROW_SLOTS;
     const int32_t image = known ? images.shot_images[p.type][slot] : 0;
-    draw_image_rotated(static_cast<int>(cx), static_cast<int>(cy), scale, angle, image, 1, mirror);
+    draw_image_rotated(to_pixel(cx), to_pixel(cy), scale, angle, image, 1, mirror);
 }
 
 }  // namespace

@@ -246,8 +246,9 @@ TEST_F(Enemies, TheHealthBarShowsTheHitPointsLeft) {
     const Case cases[] = {
         {100, 100, 150},
         {50, 100, 125},
-        {1, 3, 117},     // 100.7 + 16.67, truncated
-        {2, 0, 100100},  // no hit points at creation: scaled by 0.001, no division by zero
+        {1, 3, 117},                  // 100.7 + 16.67, truncated
+        {2, 0, 100100},               // no hit points at creation: scaled by 0.001, no division by zero
+        {2000000000, 0, 2147483647},  // and beyond the int range it stops at its end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hit_points);
