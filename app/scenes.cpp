@@ -3,6 +3,10 @@
 
 #include "app/assets.h"
 #include "app/play_frame.h"
+#include "menus/ending.h"
+#include "menus/key_config.h"
+#include "menus/save_slots.h"
+#include "menus/stage_select.h"
 #include "menus/title_menu.h"
 #include "platform/kit.h"
 #include "play/room_definitions.h"
@@ -46,14 +50,14 @@ constexpr SceneHandler SCENE_HANDLERS[SCENE_TABLE_SIZE] = {
     title_menu,             // SCENE_TITLE
     nullptr,                // 2: no screen writes it
     run_play_frame,         // SCENE_PLAY
-    nullptr,                // SCENE_ENDING
+    ending_scene,           // SCENE_ENDING
     start_stage,            // SCENE_START_STAGE
     leave_to_stage_select,  // SCENE_LEAVE_FAILED
-    nullptr,                // SCENE_STAGE_SELECT
+    stage_select,           // SCENE_STAGE_SELECT
     leave_to_stage_select,  // SCENE_LEAVE_CLEARED
-    nullptr,                // SCENE_SAVE
-    nullptr,                // SCENE_LOAD
-    nullptr,                // SCENE_KEY_CONFIG
+    save_screen,            // SCENE_SAVE
+    load_screen,            // SCENE_LOAD
+    key_config_screen,      // SCENE_KEY_CONFIG
     nullptr,                // SCENE_QUIT: the loop ends after this frame
 };
 
