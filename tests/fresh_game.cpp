@@ -15,9 +15,7 @@ void FreshGame::hold_keys(std::initializer_list<uint8_t> keys) {
     kit_set_held_input(input);
 }
 
-void FreshGame::release_all_keys() {
-    kit_set_held_input(HeldInput{});
-}
+void FreshGame::release_all_keys() { kit_set_held_input(HeldInput{}); }
 
 namespace {
 void record(const char* json_fields, void* context) {
@@ -25,13 +23,9 @@ void record(const char* json_fields, void* context) {
 }
 }  // namespace
 
-KitLog::KitLog() {
-    kit_set_recorder(record, this);
-}
+KitLog::KitLog() { kit_set_recorder(record, this); }
 
-KitLog::~KitLog() {
-    kit_set_recorder(nullptr, nullptr);
-}
+KitLog::~KitLog() { kit_set_recorder(nullptr, nullptr); }
 
 std::vector<std::string> KitLog::of(const std::string& op) const {
     std::vector<std::string> found;
