@@ -53,6 +53,33 @@ TEST_F(Bosses, DefeatClearsTheRoomUnlessItsTouchIsDeadly) {
     }
 }
 
+TEST_F(Bosses, EachBossDrawsItsFrameFacingItsWay) {
+    struct Case {
+        int32_t type, param1, timer;
+        int slot, mirror;
+    };
+    const Case cases[] = {
+        {BOSS_GUROU, 0, 0, 0, -1},     {BOSS_VEIL, 2, 0, 0, 1},           {BOSS_GARGOYLE, 0, 0, 0, -1},
+        {BOSS_HAGANEINU, 0, 0, 0, 1},  {BOSS_OUSENKA, 0, 13, 2, 0},       {BOSS_SHINIGAMI_GOD, 0, 20, 3, 0},
+        {BOSS_RITARUJIO, 2, 15, 2, 0}, {BOSS_WATABACHIBACHI, 2, 0, 0, 1}, {BOSS_KORUFI_ZETA, 0, 7, 1, -1},
+        {BOSS_YOTA, 2, 19, 2, 1},      {BOSS_URAVU, 2, 14, 2, 0},         {BOSS_PEJON, -1, 27, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        reset_world();
+        world.player_x = 100;  // left of every boss: those that face her are not mirrored
+        world.player_y = 300;
+        Enemy& e = place_enemy(0, c.type, 400.7, 200.2, 1000);
+        e.param1 = c.param1;
+        e.timer = c.timer;
+        KitLog log;
+        enemy_frame();
+        const auto pictures = log.of("draw_image_rotated");
+        ASSERT_GE(pictures.size(), 1u);
+        expect_picture(pictures[0], 400, 200, enemy_picture(c.type, c.slot), 1, 0, c.mirror);
+    }
+}
+
 TEST_F(Bosses, PejonFallsOntoABlockAndStandsSunkEightPixels) {
     place_block(0, 0, 300, 640, 40);
     world.player_x = 20;
