@@ -1,9 +1,11 @@
 #include "app/play_frame.h"
 
 #include "play/effects.h"
+#include "play/enemies.h"
 #include "play/hud.h"
 #include "play/nuika.h"
 #include "play/player.h"
+#include "play/shots.h"
 #include "play/stage_flow.h"
 #include "play/stage_objects.h"
 #include "play/stage_reset.h"
@@ -39,7 +41,9 @@ void update_world() {
     update_stage_objects();
     update_nuika();
     update_effects();
+    update_projectiles();
     sweep_projectiles();
+    update_enemies();
 }
 
 void run_play_frame() {

@@ -384,7 +384,7 @@ TEST_F(StageFlow, ShotRecordsFreedInPlayAreSweptCleanEachFrame) {
     update_world();
     EXPECT_EQ(world.projectiles[3].param4, 0);
     EXPECT_EQ(world.projectiles[3].param1, 0);
-    EXPECT_EQ(world.projectiles[4].timer, 7);
+    EXPECT_EQ(world.projectiles[4].timer, 8);  // aged by the projectile step, not cleared
 }
 
 TEST_F(StageFlow, FirstRoomsStartTheirMusicAndLaterRoomsKeepIt) {

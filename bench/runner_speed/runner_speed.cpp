@@ -2,8 +2,11 @@
 // drawing cost and with SDL's software renderer. Prints one line per case with
 // the median of several runs and their spread.
 //
-// usage: bench-runner-speed [--workdir DIR] [--frames N] [--runs N] [--heavy] [ROOM...]
+// usage: bench-runner-speed [--workdir DIR] [--frames N] [--runs N] [--heavy] [--boss-rooms] [ROOM...]
 //   (no ROOM: from the title; --heavy: the rooms with the most objects and lakes)
+//   --boss-rooms: the heaviest boss rooms (50, 51 and 247) with the heroine kept
+//   alive, so the room plays on and its shot table fills; timing starts after a
+//   warm-up, and the line shows how many shot records were in use.
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +27,29 @@ struct Settings {
     long frames = 20000;
     int runs = 5;
     std::vector<int> rooms;
+    bool keep_alive = false;
+};
+
+constexpr int BOSS_ROOMS[] = {50, 51, 247};
+constexpr long WARM_UP_FRAMES = 2000;
+
+// Undoes whatever ended the room, so that it plays on.
+void keep_room_going() {
+    world.outcome = OUTCOME_NONE;
+    world.play_state = PLAY_HEROINE;
+    world.seq_timer = 0;
+}
+
+int shots_in_use() {
+    int used = 0;
+    for (const Projectile& p : world.projectiles) used += p.x != EMPTY_X;
+    return used;
+}
+
+struct RunResult {
+    double rate;
+    double shots;    // records in use, on average over the timed frames
+    int peak_shots;  // and at the most
 };
 
 // The rooms that draw and test the most: many objects, lakes, ten enemies.
@@ -36,18 +62,33 @@ void enter_room(int room) {
 }
 
 // Frames per second of one run; the world starts afresh at the room (or title).
-// A room that ends is entered again, so every frame measured is a play frame.
-double run_once(int room, long frames) {
+// A room that ends is entered again, so every frame measured is a play frame;
+// with keep_alive it never ends.
+RunResult run_once(int room, long frames, bool keep_alive) {
     reset_world();
     start_game();
     if (room >= 0) enter_room(room);
+    if (keep_alive) {
+        for (long f = 0; f < WARM_UP_FRAMES; f++) {
+            run_frame(PACE_NONE);
+            keep_room_going();
+        }
+    }
+    long shots = 0;
+    int peak = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long f = 0; f < frames; f++) {
         run_frame(PACE_NONE);
+        if (keep_alive) {
+            keep_room_going();
+            const int used = shots_in_use();
+            shots += used;
+            peak = std::max(peak, used);
+        }
         if (room >= 0 && world.scene != SCENE_PLAY && world.scene != SCENE_START_STAGE) enter_room(room);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return frames / took.count();
+    return {frames / took.count(), static_cast<double>(shots) / frames, peak};
 }
 
 void measure(const char* label, int room, KitCanvas canvas, const Settings& settings) {
@@ -57,15 +98,24 @@ void measure(const char* label, int room, KitCanvas canvas, const Settings& sett
         std::exit(1);
     }
     std::vector<double> rates;
+    double shots = 0;
+    int peak = 0;
     // Drawing is far slower, so fewer frames tell as much.
     const long frames = canvas == CANVAS_NONE ? settings.frames : settings.frames / 20;
-    for (int r = 0; r < settings.runs; r++) rates.push_back(run_once(room, frames));
+    for (int r = 0; r < settings.runs; r++) {
+        const RunResult result = run_once(room, frames, settings.keep_alive);
+        rates.push_back(result.rate);
+        shots += result.shots / settings.runs;
+        peak = std::max(peak, result.peak_shots);
+    }
     kit_end();
     std::sort(rates.begin(), rates.end());
     const double median = rates[rates.size() / 2];
     const double spread = (rates.back() - rates.front()) / median * 100.0;
-    std::printf("%-12s %-9s %12.0f frames/s  (%6.0f x real time; %d runs, spread %.1f%%)\n", label,
+    std::printf("%-12s %-9s %12.0f frames/s  (%6.0f x real time; %d runs, spread %.1f%%)", label,
                 canvas == CANVAS_NONE ? "no-draw" : "software", median, median / 62.5, settings.runs, spread);
+    if (settings.keep_alive) std::printf("  shots in use: %.0f on average, %d at the most", shots, peak);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -80,6 +130,9 @@ int main(int argc, char** argv) {
             settings.frames = std::atol(argv[++i]);
         } else if (arg == "--runs" && i + 1 < argc) {
             settings.runs = std::atoi(argv[++i]);
+        } else if (arg == "--boss-rooms") {
+            settings.keep_alive = true;
+            settings.rooms.insert(settings.rooms.end(), std::begin(BOSS_ROOMS), std::end(BOSS_ROOMS));
         } else if (arg == "--heavy") {
             settings.rooms.insert(settings.rooms.end(), std::begin(HEAVY_ROOMS), std::end(HEAVY_ROOMS));
         } else {

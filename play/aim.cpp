@@ -1,0 +1,53 @@
+// Aiming and shot-making helpers shared by enemies, bosses and shots.
+#include "play/aim.h"
+
+#include <cmath>
+#include <limits>
+
+double aim_angle(const Body& body) {
+    return std::atan2(world.player_y - body.y, world.player_x - body.x);
+}
+
+double offset_aim_angle(const Body& body) {
+    return std::atan2(world.player_y + 8 - body.y, world.player_x + 8 - body.x);
+}
+
+double ring_angle(int32_t t) {
+    return (t - 180) * RING_STEP;
+}
+
+double distance_to_heroine_squared(const Body& body) {
+    const double ex = body.x - world.player_x;
+    const double ey = body.y - world.player_y;
+    return ex * ex + ey * ey;
+}
+
+Projectile* first_free_projectile() {
+    for (Projectile& shot : world.projectiles) {
+        if (shot.x == EMPTY_X) return &shot;
+    }
+    return nullptr;
+}
+
+void launch_shot(Projectile& shot, int32_t kind, double x, double y, double dx, double dy) {
+    shot.type = kind;
+    shot.x = x;
+    shot.y = y;
+    shot.dx = dx;
+    shot.dy = dy;
+}
+
+void aim_step(Body& body, double speed) {
+    const double a = aim_angle(body);
+    body.dx = speed * std::cos(a);
+    body.dy = speed * std::sin(a);
+}
+
+int to_pixel(double value) {
+    constexpr double LOWEST = std::numeric_limits<int>::min();
+    constexpr double HIGHEST = std::numeric_limits<int>::max();
+    if (std::isnan(value)) return 0;
+    if (value <= LOWEST) return std::numeric_limits<int>::min();
+    if (value >= HIGHEST) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}

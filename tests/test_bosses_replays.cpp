@@ -1,0 +1,121 @@
+// Recorded replays of boss rooms played through the headless runner: ゴーストタン
+// wear three different bosses down, and a スウジ swallows the shots aimed at vu.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "play/world.h"
+#include "tests/runner_process.h"
+#include "tests/temp_dir.h"
+
+namespace {
+
+std::string replay_path(const std::string& file) {
+    return std::string(NUIKA_SOURCE_DIR) + "/content/replays/" + file;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The records of one table in a trace line, each as its JSON object text.
+std::vector<std::string> table_records(const std::string& line, const std::string& table) {
+    std::vector<std::string> records;
+    const std::string list = json_value(line, table);
+    size_t start = list.find('{');
+    while (start != std::string::npos) {
+        const size_t end = list.find('}', start);
+        records.push_back(list.substr(start, end - start + 1));
+        start = list.find('{', end);
+    }
+    return records;
+}
+
+double number(const std::string& json, const std::string& key) {
+    return std::stod(json_value(json, key));
+}
+
+TEST(BossReplays, GhostsWearThreeBossesDown) {
+    TempWorkDir dir;
+    const struct {
+        const char* file;
+        int32_t boss;
+        const char* next_room;
+        const char* frames;
+    } cases[] = {
+        {"room44_pejon_defeat.txt", BOSS_PEJON, "144", "411"},
+        {"room45_gargoyle_defeat.txt", BOSS_GARGOYLE, "145", "981"},
+        {"room146_ritarujio_defeat.txt", BOSS_RITARUJIO, "246", "392"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const RunnerResult r = run_runner("--input '" + replay_path(c.file) +
+                                          "' --until room-clear --trace trace.jsonl --trace-tables");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(json_value(r.out, "event"), "\"room-clear\"");
+        EXPECT_EQ(json_value(r.out, "stage_no"), c.next_room);
+        EXPECT_EQ(json_value(r.out, "frames"), c.frames);  // replayed exactly
+
+        // The room ends by the boss's defeat: nothing failed it before, and the
+        // frame that clears it has the boss gone and ghosts on the field.
+        const std::string boss_type = "\"type\":" + std::to_string(c.boss);
+        bool defeated = false;
+        for (const std::string& line : lines_of(dir.read("trace.jsonl"))) {
+            const std::string outcome = json_value(line, "outcome");
+            if (outcome == "0") {
+                continue;
+            }
+            ASSERT_EQ(outcome, "8") << json_value(line, "frame");
+            for (const std::string& enemy : table_records(line, "enemies")) {
+                EXPECT_EQ(enemy.find(boss_type), std::string::npos);
+            }
+            int ashiba = -1, ghosts = -1;
+            std::sscanf(json_value(line, "placed_count").c_str(), "[%d,%d", &ashiba, &ghosts);
+            EXPECT_GT(ghosts, 0);
+            defeated = true;
+            break;
+        }
+        EXPECT_TRUE(defeated);
+    }
+}
+
+TEST(BossReplays, ASuujiSwallowsTheShotsAimedAtVu) {
+    TempWorkDir dir;
+    const RunnerResult r = run_runner("--input '" + replay_path("room6_suuji_shield.txt") +
+                                      "' --trace trace.jsonl --trace-tables");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json_value(r.out, "frames"), "943");
+    EXPECT_EQ(json_value(r.out, "outcome"), "0");
+    EXPECT_EQ(json_value(r.out, "player_x"), "25");
+
+    // A shot that vanishes within reach of the スウジ (centre 125, 375; shot radius
+    // 5 + 25) was swallowed; none gets past it towards her.
+    constexpr double SUUJI_X = 125, SUUJI_Y = 375, REACH = 30 + 6;
+    std::map<std::string, std::string> last_seen;  // shot index -> its record
+    int swallowed = 0;
+    for (const std::string& line : lines_of(dir.read("trace.jsonl"))) {
+        std::map<std::string, std::string> seen;
+        for (const std::string& shot : table_records(line, "shots")) {
+            seen[json_value(shot, "index")] = shot;
+            EXPECT_GT(number(shot, "x"), SUUJI_X) << json_value(line, "frame");
+        }
+        for (const auto& [index, shot] : last_seen) {
+            if (seen.count(index)) continue;
+            const double distance = std::hypot(number(shot, "x") - SUUJI_X, number(shot, "y") - SUUJI_Y);
+            EXPECT_LT(distance, REACH) << json_value(line, "frame");
+            swallowed++;
+        }
+        last_seen = seen;
+    }
+    EXPECT_GE(swallowed, 6);  // three from each ショットン
+}
+
+}  // namespace
