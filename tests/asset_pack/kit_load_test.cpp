@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(KitLoad, EveryPictureOfThePackLoadsIntoItsSlot) {
+TEST(KitLoad, EveryFileOfThePackLoadsIntoItsSlot) {
     // The game reads "../Graph/" from its working directory.
     const std::string work = generated_pack() + "/work";
     std::filesystem::create_directories(work);
@@ -22,7 +22,10 @@ TEST(KitLoad, EveryPictureOfThePackLoadsIntoItsSlot) {
     ASSERT_EQ(kit_init(), 0);
     for (int i = 0; i < catalogue_file_count(); i++) {
         const AssetFile& file = catalogue_files()[i];
-        if (file.family == FAMILY_SOUND) continue;
+        if (file.family == FAMILY_SOUND) {
+            EXPECT_NE(load_sound((std::string(SOUND_DIR) + file.name).c_str()), 0) << file.name;
+            continue;
+        }
         const std::string path = std::string(GRAPH_DIR) + file.name;
         if (file.family == FAMILY_BURST_CELLS || file.family == FAMILY_GLOW_CELLS) {
             int cells[BURST_CELLS] = {};
@@ -36,6 +39,7 @@ TEST(KitLoad, EveryPictureOfThePackLoadsIntoItsSlot) {
     }
     const KitLoadReport& report = kit_load_report();
     EXPECT_EQ(report.images_missing, 0) << report.first_missing[0];
+    EXPECT_EQ(report.sounds_missing, 0) << report.first_missing[0];
     kit_end();
     ASSERT_EQ(chdir(previous.c_str()), 0);
 }

@@ -44,11 +44,10 @@ void expect_format(const std::string& name, const std::string& bytes) {
     }
 }
 
-TEST(GeneratedPack, HoldsEveryPictureOfTheCatalogueInItsFormat) {
+TEST(GeneratedPack, HoldsEveryFileOfTheCatalogueInItsFormat) {
     const std::string& pack = generated_pack();
     for (int i = 0; i < catalogue_file_count(); i++) {
         const AssetFile& file = catalogue_files()[i];
-        if (file.family == FAMILY_SOUND) continue;
         const std::string bytes = read_bytes(pack + "/" + pack_path(file));
         ASSERT_FALSE(bytes.empty()) << pack_path(file) << " is missing";
         expect_format(file.name, bytes);

@@ -9,13 +9,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <system_error>
 
+#include "app/assets.h"
 #include "pack_version.h"
 #include "tools/asset_pack/manifest.h"
 #include "tools/asset_pack/picture_files.h"
 #include "tools/asset_pack/picture_table.h"
 #include "tools/asset_pack/sha256.h"
+#include "tools/sound_pack/sound_pack.h"
 
 namespace fs = std::filesystem;
 
@@ -71,12 +75,40 @@ bool write_pictures(const fs::path& dir, Manifest* manifest, std::string* error)
     return true;
 }
 
+// The music takes seconds to compose, and its bytes never change, so a process
+// composes it once and writes the same bytes into every pack it makes.
+std::map<std::string, Bytes> composed_sounds;
+
+bool compose_sounds(const fs::path& dir, std::string* error) {
+    if (!write_sound_pack(dir.string(), error)) return false;
+    for (int i = 0; i < catalogue_file_count(); i++) {
+        const AssetFile& file = catalogue_files()[i];
+        if (file.family != FAMILY_SOUND) continue;
+        std::ifstream in(dir / file.name, std::ios::binary);
+        composed_sounds[file.name] = Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    return true;
+}
+
+bool write_sounds(const fs::path& dir, Manifest* manifest, std::string* error) {
+    std::error_code ec;
+    fs::create_directories(dir / "Sound", ec);
+    if (composed_sounds.empty() && !compose_sounds(dir / "Sound", error)) return false;
+    for (const auto& [name, bytes] : composed_sounds) {
+        const std::string path = std::string("Sound/") + name;
+        if (!write_file(dir / path, bytes, error)) return false;
+        manifest->checksums[path] = sha256_hex(bytes.data(), bytes.size());
+    }
+    return true;
+}
+
 }  // namespace
 
 bool generate_pack(const std::string& dir, std::string* error) {
     Manifest manifest;
     manifest.version = pack_version();
     if (!write_pictures(dir, &manifest, error)) return false;
+    if (!write_sounds(dir, &manifest, error)) return false;
     return write_file_atomically(fs::path(dir) / MANIFEST_NAME, manifest_text(manifest), error);
 }
 
