@@ -37,13 +37,14 @@ constexpr ObjectPlacement OBJECTS_2[] = {
 constexpr RoomDefinition ROOM_2 = {
     2, {150, 400}, {50, 400}, 3, {0, 0, 0, 0, 0, 5, 5, 5}, SOUND_STAGE_MUSIC, OBJECTS_2, {}};
 
-// 3: four orbs among six blocks, watched by ペジョン; no nuika.
+// 3: ペジョン paces the floor below; vu keeps to the high ledges and drops down for the floor orbs
+// behind its back, climbing out by the low steps before it comes round again.
 constexpr ObjectPlacement OBJECTS_3[] = {
-    gate(0, 150, 370), orb(1, 350, 220), orb(2, 20, 300), orb(3, 430, 180), orb(4, 618, 380),
-    block(10, 300, 260, 160, 25), block(11, 260, 70, 30, 100), block(12, 20, 230, 200, 30),
-    block(13, 520, 70, 50, 150), block(14, 530, 250, 40, 120), block(15, 300, 340, 200, 30),
+    gate(0, 320, 370), orb(1, 60, 392), orb(2, 630, 392), orb(3, 320, 60), orb(4, 385, 300),
+    block(10, 0, 140, 150, 25), block(11, 170, 230, 120, 20), block(12, 260, 140, 120, 20),
+    block(13, 420, 230, 120, 20), block(14, 90, 320, 70, 20), block(15, 560, 320, 60, 20),
 };
-constexpr EnemyPlacement ENEMIES_3[] = {{0, BOSS_PEJON, 1000, 450, 100, {.param1 = 1}}};
+constexpr EnemyPlacement ENEMIES_3[] = {{0, BOSS_PEJON, 1000, 560, 320, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_3 = {
     3, {50, 80}, {50, 10}, 4, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_3, ENEMIES_3};
 
@@ -61,11 +62,12 @@ constexpr EnemyPlacement ENEMIES_101[] = {
 constexpr RoomDefinition ROOM_101 = {
     101, {50, 350}, {50, 50}, 3, {8, 5, 0, 8, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_101, ENEMIES_101};
 
-// 103: the boss ペジョン among three glasses; tools ゴーストタン, ロック.
+// 103: ペジョン walks the floor beneath three glass ledges: ghosts set in its path wear it down,
+// while vu hops from ledge to ledge before the glass under her gives way.
 constexpr ObjectPlacement OBJECTS_103[] = {
-    glass(10, 490, 180, 120, 25, 200), glass(11, 140, 210, 150, 25, 300), glass(12, 440, 320, 100, 25, 150),
+    glass(10, 60, 200, 150, 25, 300), glass(11, 250, 160, 140, 25, 200), glass(12, 440, 200, 150, 25, 300),
 };
-constexpr EnemyPlacement ENEMIES_103[] = {{0, BOSS_PEJON, 1000, 450, 100, {.param1 = 1}}};
+constexpr EnemyPlacement ENEMIES_103[] = {{0, BOSS_PEJON, 1000, 520, -100, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_103 = {
     103, {125, 50}, {100, 100}, 0, {0, 9, 0, 2, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_103, ENEMIES_103};
 
