@@ -7,10 +7,11 @@ namespace {
 
 // clang-format off
 
-// 4: five orbs in an open room; tools ロック, グラビール.
+// 4: an open room: jump onto a グラビール to fall up through the orbs of one column to the ceiling,
+// walk it to the ceiling orb, flip back down through another column; a rock lifts vu to the last.
 constexpr ObjectPlacement OBJECTS_4[] = {
-    gate(0, 350, 370), orb(1, 420, 330), orb(2, 280, 340), orb(3, 180, 280), orb(4, 548, 380),
-    orb(5, 210, 370),
+    gate(0, 600, 370), orb(1, 80, 255), orb(2, 260, 230), orb(3, 260, 120), orb(4, 420, 15),
+    orb(5, 560, 220),
 };
 constexpr RoomDefinition ROOM_4 = {
     4, {50, 50}, {100, 100}, 5, {0, 0, 0, 3, 4, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_4, {}};
