@@ -16,12 +16,13 @@ constexpr ObjectPlacement OBJECTS_4[] = {
 constexpr RoomDefinition ROOM_4 = {
     4, {50, 50}, {100, 100}, 5, {0, 0, 0, 3, 4, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_4, {}};
 
-// 5: three orbs among three blocks, watched by ランチャード; tools アシバ, スウジ.
+// 5: a ランチャード fires a solid stream across the middle of the room: a スウジ set in it swallows
+// the stream, and footing lifts vu through where it flowed to the ledges above.
 constexpr ObjectPlacement OBJECTS_5[] = {
-    gate(0, 450, 370), orb(1, 600, 30), orb(2, 200, 180), orb(3, 560, 340),
-    block(10, 180, 270, 30, 100), block(11, 270, 330, 80, 25), block(12, 320, 190, 100, 25),
+    gate(90, 455, 80), orb(1, 50, 120), orb(2, 460, 300), orb(3, 250, 60),
+    block(10, 580, 255, 60, 25), block(11, 0, 150, 280, 25), block(12, 380, 120, 150, 25),
 };
-constexpr EnemyPlacement ENEMIES_5[] = {{0, ENEMY_LAUNCHARD, 5000, 540, 60}};
+constexpr EnemyPlacement ENEMIES_5[] = {{0, ENEMY_LAUNCHARD, 5000, 610, 230}};
 constexpr RoomDefinition ROOM_5 = {
     5, {50, 350}, {50, 350}, 3, {5, 0, 3, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_5, ENEMIES_5};
 
@@ -48,14 +49,15 @@ constexpr EnemyPlacement ENEMIES_7[] = {{0, BOSS_GUROU, 2000, 540, 300, {.aux1 =
 constexpr RoomDefinition ROOM_7 = {
     7, {50, 350}, {100, 100}, 3, {8, 0, 0, 8, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_7, ENEMIES_7};
 
-// 105: five orbs among a swinging block and eight arrow blocks; tools アシバ, スウジ, アマモリ.
+// 105: lifts and a cascade of sinking blocks: up the left lift to the first orb, down the cascade
+// jumping for orbs before each block sinks away, up the right lift, and up with the swing.
 constexpr ObjectPlacement OBJECTS_105[] = {
-    gate(0, 400, 60), orb(1, 600, 30), orb(2, 370, 270), orb(3, 618, 380), orb(4, 320, 60),
-    orb(5, 408, 380),
-    swing(10, 250, 120, 150, 25, 1),
-    arrow(11, 250, 310, 120, 25, -3), arrow(12, 460, 310, 120, 25, 3), arrow(13, 480, 100, 100, 25, -1),
-    arrow(14, 150, 240, 120, 25, -3), arrow(15, 440, 200, 100, 25, 1), arrow(16, 0, 110, 150, 25, 3),
-    arrow(17, 100, 340, 120, 25, 1), arrow(18, 90, 180, 120, 25, 3),
+    arrow(10, 60, 330, 80, 20, -3), arrow(11, 170, 110, 80, 20, 3), arrow(12, 280, 160, 80, 20, 3),
+    arrow(13, 390, 210, 80, 20, 3), arrow(14, 480, 330, 60, 20, -1), arrow(15, 210, 300, 60, 20, 1),
+    arrow(16, 300, 360, 60, 20, -3), arrow(17, 540, 280, 60, 20, -3),
+    swing(18, 200, 330, 70, 20, -2),
+    orb(20, 100, 45), orb(21, 305, 80), orb(22, 430, 300), orb(23, 580, 40), orb(24, 235, 205),
+    gate(90, 600, 370),
 };
 constexpr RoomDefinition ROOM_105 = {
     105, {25, 380}, {25, 380}, 5, {4, 0, 2, 0, 0, 0, 0, 3}, NO_MUSIC, OBJECTS_105, {}};
