@@ -26,17 +26,19 @@ constexpr EnemyPlacement ENEMIES_5[] = {{0, ENEMY_LAUNCHARD, 5000, 610, 230}};
 constexpr RoomDefinition ROOM_5 = {
     5, {50, 350}, {50, 350}, 3, {5, 0, 3, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_5, ENEMIES_5};
 
-// 6: three orbs among two blocks, a water, a fire and a thunder, watched by ショットン ×2; all
-// eight nuika.
+// 6: every kind has its part: thunder to take the orb in the bolt, fire for the orb in the flames,
+// footing up to the ledge and water to swim to the orb in the pool, while the two ショットン are
+// shielded off or ghosted.
 constexpr ObjectPlacement OBJECTS_6[] = {
-    gate(0, 340, 370), orb(1, 158, 380), orb(2, 70, 260), orb(3, 140, 100),
-    block(10, 150, 300, 120, 30), block(11, 40, 160, 100, 25),
-    thunder(12, 520, 0, 30, 100),
-    fire(13, 430, 383, 100, 25),
-    water(14, 380, 190, 60),
+    block(10, 400, 210, 140, 25), block(11, 560, 290, 80, 25),
+    thunder(12, 150, 308, 30, 100),
+    fire(13, 300, 383, 100, 25),
+    water(14, 470, 110, 60),
+    orb(20, 165, 390), orb(21, 350, 392), orb(22, 470, 110),
+    gate(90, 600, 255),
 };
 constexpr EnemyPlacement ENEMIES_6[] = {
-    {0, ENEMY_SHOTTON, 100, 590, 375}, {1, ENEMY_SHOTTON, 100, 240, 375},
+    {0, ENEMY_SHOTTON, 100, 620, 385}, {1, ENEMY_SHOTTON, 100, 540, 385},
 };
 constexpr RoomDefinition ROOM_6 = {
     6, {25, 375}, {25, 375}, 3, {2, 2, 2, 2, 2, 2, 2, 2}, SOUND_STAGE_MUSIC, OBJECTS_6, ENEMIES_6};
