@@ -43,11 +43,13 @@ constexpr EnemyPlacement ENEMIES_6[] = {
 constexpr RoomDefinition ROOM_6 = {
     6, {25, 375}, {25, 375}, 3, {2, 2, 2, 2, 2, 2, 2, 2}, SOUND_STAGE_MUSIC, OBJECTS_6, ENEMIES_6};
 
-// 7: three orbs in an open room, watched by グロウ; tools アシバ, ロック.
+// 7: グロウ shells the room from the right, its shells bursting into grains at the left wall: vu
+// builds footing up to three high orbs, above the band of the shells, and comes down to the gate.
 constexpr ObjectPlacement OBJECTS_7[] = {
-    gate(0, 410, 370), orb(1, 258, 380), orb(2, 130, 70), orb(3, 130, 250),
+    orb(1, 80, 60), orb(2, 320, 40), orb(3, 600, 90),
+    gate(90, 330, 370),
 };
-constexpr EnemyPlacement ENEMIES_7[] = {{0, BOSS_GUROU, 2000, 540, 300, {.aux1 = 1.75, .aux2 = -80}}};
+constexpr EnemyPlacement ENEMIES_7[] = {{0, BOSS_GUROU, 2000, 560, 220, {.aux1 = 1.75, .aux2 = -80}}};
 constexpr RoomDefinition ROOM_7 = {
     7, {50, 350}, {100, 100}, 3, {8, 0, 0, 8, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_7, ENEMIES_7};
 
@@ -64,11 +66,12 @@ constexpr ObjectPlacement OBJECTS_105[] = {
 constexpr RoomDefinition ROOM_105 = {
     105, {25, 380}, {25, 380}, 5, {4, 0, 2, 0, 0, 0, 0, 3}, NO_MUSIC, OBJECTS_105, {}};
 
-// 107: the boss グロウ with イカルケンシ ×5; tools アシバ, ゴーストタン.
+// 107: グロウ shells the room and its grains burst at the left wall where vu stands: four ghosts
+// on it, and a bridge of footing over the five swordsmen to get away from the bursts while they work.
 constexpr EnemyPlacement ENEMIES_107[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 470, 375}, {1, ENEMY_IKARUKENSHI, 100, 350, 375},
-    {2, ENEMY_IKARUKENSHI, 100, 270, 375}, {3, ENEMY_IKARUKENSHI, 100, 560, 375},
-    {4, ENEMY_IKARUKENSHI, 100, 190, 375}, {10, BOSS_GUROU, 2000, 540, 300, {.aux1 = 1.75}},
+    {0, ENEMY_IKARUKENSHI, 100, 160, 385}, {1, ENEMY_IKARUKENSHI, 100, 250, 385},
+    {2, ENEMY_IKARUKENSHI, 100, 340, 385}, {3, ENEMY_IKARUKENSHI, 100, 430, 385},
+    {4, ENEMY_IKARUKENSHI, 100, 300, 240}, {10, BOSS_GUROU, 2000, 560, 250, {.aux1 = 1.75}},
 };
 constexpr RoomDefinition ROOM_107 = {
     107, {50, 350}, {100, 100}, 0, {7, 4, 0, 0, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_107};
