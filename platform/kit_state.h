@@ -36,7 +36,7 @@ struct Picture {
 };
 
 struct KitState {
-    KitBackend backend = KIT_OFFSCREEN;
+    KitBackend backend = KIT_WINDOW;  // the game itself never selects one
     KitCanvas canvas = CANVAS_NONE;
     bool running = false;
 
