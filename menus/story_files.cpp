@@ -2,32 +2,18 @@
 // ends Windows text mode gave it, padded with NUL bytes to its block size.
 #include "menus/story_files.h"
 
-#include <iconv.h>
-
 #include <cstdio>
 #include <string>
 
+#include "menus/cp932.h"
 #include "menus/story_texts.h"
 #include "play/world.h"
 
 namespace {
 
-std::string to_cp932(const char* utf8) {
-    std::string in(utf8);
-    std::string out(in.size() * 2 + 1, '\0');
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    char* src = in.data();
-    char* dst = out.data();
-    size_t src_left = in.size();
-    size_t dst_left = out.size();
-    iconv(cd, &src, &src_left, &dst, &dst_left);
-    iconv_close(cd);
-    out.resize(out.size() - dst_left);
-    return out;
-}
-
+// Every body converts whole (the story texts' test guards it), so value() holds.
 std::string file_block(const StoryPiece& piece) {
-    std::string body = to_cp932(piece.body);
+    std::string body = to_cp932(piece.body).value();
     body.resize(piece.block_size, '\0');
     std::string block;
     for (char c : body) {

@@ -29,12 +29,20 @@ TEST_F(StoryFiles, EveryPieceIsItsBodyWithCrLfThenNulsToTheBlockSize) {
         EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), line_feeds);
         EXPECT_EQ(std::count(file.begin(), file.end(), '\r'), line_feeds);
         for (size_t i = 0; i < file.size(); i++) {
-            if (file[i] == '\n') EXPECT_EQ(file[i - 1], '\r');
+            if (file[i] == '\n') {
+                EXPECT_EQ(file[i - 1], '\r');
+            }
         }
         // After the body only NUL bytes remain.
         const size_t body_bytes = piece.body_length + line_feeds;
         EXPECT_EQ(file.find_first_not_of('\0', body_bytes), std::string::npos);
     }
+}
+
+TEST_F(StoryFiles, CompletingStageThreeWritesTheFebruaryPiece) {
+    world.selected_stage = 3;
+    write_story_file();
+    EXPECT_EQ(dir.read("2ペジョン.txt").size(), 1009u);
 }
 
 TEST_F(StoryFiles, StagesWithoutAPieceWriteNothing) {
