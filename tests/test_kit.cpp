@@ -274,4 +274,61 @@ TEST_F(KitCanvas, BlendAmountIsClampedAndAppliesToPicturesAndRectangles) {
     EXPECT_EQ(bmp.at(41, 1).r, 255);
 }
 
+TEST_F(KitCanvas, ClipRectLimitsDrawingAndTheFullScreenRestoresIt) {
+    set_clip_rect(10, 10, 20, 20);
+    draw_rect(0, 0, 640, 480, make_colour(0, 255, 0), 1);
+    set_clip_rect(30, 30, 30, 40);  // empty: nothing at all is drawn
+    draw_rect(0, 0, 640, 480, make_colour(255, 0, 0), 1);
+    set_clip_rect(0, 0, 640, 480);
+    draw_rect(600, 400, 610, 410, make_colour(0, 0, 255), 1);
+    const Bmp bmp = screen();
+    EXPECT_EQ(bmp.at(10, 10), (Rgb{0, 255, 0}));
+    EXPECT_EQ(bmp.at(19, 19), (Rgb{0, 255, 0}));
+    EXPECT_EQ(bmp.at(20, 20), (Rgb{0, 0, 0}));
+    EXPECT_EQ(bmp.at(9, 15), (Rgb{0, 0, 0}));
+    EXPECT_EQ(bmp.at(605, 405), (Rgb{0, 0, 255}));
+}
+
+TEST_F(KitCanvas, QuadStretchesTheCellOntoItsCornersWithTheBlendAmount) {
+    write_bmp(file("white.bmp"), 2, 2, Rgb{255, 255, 255});
+    const int white = load_image(file("white.bmp").c_str());
+    draw_image_quad(100, 100, 140, 100, 140, 120, 100, 120, white, 1);
+    set_blend_mode(BLEND_ALPHA, 128);
+    draw_image_quad(200, 100, 240, 100, 240, 120, 200, 120, white, 1);
+    const Bmp bmp = screen();
+    EXPECT_EQ(bmp.at(101, 101), (Rgb{255, 255, 255}));
+    EXPECT_EQ(bmp.at(138, 118), (Rgb{255, 255, 255}));
+    EXPECT_EQ(bmp.at(142, 110), (Rgb{0, 0, 0}));
+    EXPECT_NEAR(bmp.at(220, 110).r, 128, 2);
+}
+
+TEST_F(KitCanvas, TextOfEveryFontKindIsDrawn) {
+    const int plain = create_font(nullptr, 16, 4, FONT_DEFAULT);
+    const int mincho = create_font("ＭＳ 明朝", 32, 6, FONT_DEFAULT);
+    const int edged = create_font("ＭＳ 明朝", 32, 6, FONT_ANTIALIASED_EDGE);
+    draw_text_format(0, 0, make_colour(255, 255, 255), plain, "%d", 42);
+    draw_text_format(0, 100, make_colour(255, 255, 255), mincho, "開始");
+    draw_text_format(0, 200, make_colour(255, 255, 255), edged, "終了");
+    set_default_font_size(32);
+    draw_text_default(0, 300, "記録", make_colour(255, 255, 255), 0);
+    // Drawn twice: the second comes from the cache and must look the same.
+    draw_text_format_default(0, 400, make_colour(255, 255, 255), "%s", "読込");
+    draw_text_format_default(320, 400, make_colour(255, 255, 255), "%s", "読込");
+    set_default_font_size(16);
+    const Bmp bmp = screen();
+    auto lit_in = [&bmp](int x0, int y0, int w, int h) {
+        int lit = 0;
+        for (int y = y0; y < y0 + h; y++) {
+            for (int x = x0; x < x0 + w; x++) lit += bmp.at(x, y).r > 0;
+        }
+        return lit;
+    };
+    EXPECT_GT(lit_in(0, 0, 40, 24), 10);
+    EXPECT_GT(lit_in(0, 100, 80, 40), 50);
+    EXPECT_GT(lit_in(0, 200, 80, 40), 50);
+    EXPECT_GT(lit_in(0, 300, 80, 40), 50);
+    EXPECT_GT(lit_in(0, 400, 80, 40), 50);
+    EXPECT_EQ(lit_in(0, 400, 80, 40), lit_in(320, 400, 80, 40));
+}
+
 }  // namespace
