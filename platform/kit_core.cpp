@@ -99,14 +99,20 @@ void kit_end() {
     free_pictures();
     close_audio();
     close_pads();
+    // A renderer destroyed while drawing into a texture leaks part of it.
+    if (kit.back_buffer != nullptr) {
+        SDL_SetRenderTarget(kit.renderer, nullptr);
+        SDL_DestroyTexture(kit.back_buffer);
+        kit.back_buffer = nullptr;
+    }
     if (kit.renderer != nullptr) SDL_DestroyRenderer(kit.renderer);
     kit.renderer = nullptr;
-    kit.back_buffer = nullptr;  // freed with its renderer
     if (kit.canvas_surface != nullptr) SDL_FreeSurface(kit.canvas_surface);
     kit.canvas_surface = nullptr;
     close_window();
     release_byte_arena();
     TTF_Quit();
+    SDL_Quit();
     kit.running = false;
     update_drawing();
 }

@@ -66,9 +66,18 @@ void set_icon() {
 
 // ---- Events ------------------------------------------------------------------------
 
+bool is_full_screen() {
+    return (SDL_GetWindowFlags(kit.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// The pointer has no use in the game; it is hidden only where it would sit on the picture.
+void show_pointer_if_windowed() {
+    SDL_ShowCursor(is_full_screen() ? SDL_DISABLE : SDL_ENABLE);
+}
+
 void toggle_full_screen() {
-    const bool full = (SDL_GetWindowFlags(kit.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(kit.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(kit.window, is_full_screen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    show_pointer_if_windowed();
 }
 
 // Handles one event; true when the window was closed.
@@ -137,6 +146,7 @@ int open_window() {
         return -1;
     }
     if (kit.icon_id != 0) set_icon();
+    show_pointer_if_windowed();
     update_pads();
     return 0;
 }

@@ -25,10 +25,19 @@ done
 scratch=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
+# Asks a process of ours to end, and makes it after five seconds.
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
 cleanup() {
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
+    [[ -n $game_pid ]] && stop "$game_pid"
+    [[ -n $xvfb_pid ]] && stop "$xvfb_pid"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -50,7 +59,10 @@ game=$scratch/game
 mkdir -p "$game/work" "$game/Graph" "$game/Sound" "$game/スクリーンショット"
 snap=$game/スクリーンショット/スナップ0.bmp
 
-(cd "$game/work" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$nuika") >"$scratch/game.log" 2>&1 &
+# Xvfb has no graphics card: SDL's software renderer starts at once, where the
+# emulated OpenGL takes a quarter of a second and leaves allocations behind that
+# the leak checker of the sanitizer run cannot even name.
+(cd "$game/work" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$nuika") >"$scratch/game.log" 2>&1 &
 game_pid=$!
 
 # The id of the top-level window titled exactly $1, waiting up to 10 s.
