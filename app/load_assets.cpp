@@ -4,6 +4,7 @@
 
 #include "app/assets.h"
 #include "app/input.h"
+#include "menus/save_slots.h"
 #include "platform/kit.h"
 #include "play/world.h"
 
@@ -52,4 +53,5 @@ void load_assets() {
     set_sound_volume(90, sound_table.sounds[SOUND_ENDING1_MUSIC]);
     set_sound_volume(100, sound_table.sounds[SOUND_THUNDER]);
     report_missing_files();
+    read_slot_summaries();
 }

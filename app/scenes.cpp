@@ -2,8 +2,15 @@
 #include "app/scenes.h"
 
 #include "app/assets.h"
+#include "app/play_frame.h"
+#include "menus/ending.h"
+#include "menus/key_config.h"
+#include "menus/save_slots.h"
+#include "menus/stage_select.h"
 #include "menus/title_menu.h"
 #include "platform/kit.h"
+#include "play/room_definitions.h"
+#include "play/stage_reset.h"
 #include "play/world.h"
 
 void reset_scene() {
@@ -24,6 +31,13 @@ void enter_title() {
     world.scene = SCENE_TITLE;
 }
 
+// A definition that writes scene itself (a completed stage, an ending) overrides PLAY.
+void start_stage() {
+    world.scene = SCENE_PLAY;
+    reset_stage();
+    define_room();
+}
+
 void leave_to_stage_select() {
     reset_scene();
     world.scene = SCENE_STAGE_SELECT;
@@ -35,15 +49,15 @@ constexpr SceneHandler SCENE_HANDLERS[SCENE_TABLE_SIZE] = {
     enter_title,            // SCENE_TO_TITLE
     title_menu,             // SCENE_TITLE
     nullptr,                // 2: no screen writes it
-    nullptr,                // SCENE_PLAY
-    nullptr,                // SCENE_ENDING
-    nullptr,                // SCENE_START_STAGE
+    run_play_frame,         // SCENE_PLAY
+    ending_scene,           // SCENE_ENDING
+    start_stage,            // SCENE_START_STAGE
     leave_to_stage_select,  // SCENE_LEAVE_FAILED
-    nullptr,                // SCENE_STAGE_SELECT
+    stage_select,           // SCENE_STAGE_SELECT
     leave_to_stage_select,  // SCENE_LEAVE_CLEARED
-    nullptr,                // SCENE_SAVE
-    nullptr,                // SCENE_LOAD
-    nullptr,                // SCENE_KEY_CONFIG
+    save_screen,            // SCENE_SAVE
+    load_screen,            // SCENE_LOAD
+    key_config_screen,      // SCENE_KEY_CONFIG
     nullptr,                // SCENE_QUIT: the loop ends after this frame
 };
 

@@ -6,7 +6,7 @@
 
 // ---- Fixed numbers ---------------------------------------------------------------
 
-constexpr double EMPTY_X = -10000.0;  // x of a free Body or burst record
+constexpr double EMPTY_X = -10000.0;    // x of a free Body or burst record
 constexpr int32_t EMPTY_SLOT = -10000;  // x of a free nuika slot
 
 constexpr int SCREEN_W = 640;
@@ -19,7 +19,7 @@ constexpr int NUIKA_SLOT_COUNT = 100;
 constexpr int NUIKA_KIND_COUNT = 8;
 constexpr int ITEM_BOX_COUNT = 100;
 constexpr int STAGE_COUNT = 52;
-constexpr int STAGE_ROWS = 100;  // progress tables have 100 rows; 52 to 99 stay 0
+constexpr int STAGE_ROWS = 100;     // progress tables have 100 rows; 52 to 99 stay 0
 constexpr int BEST_TIME_SLOTS = 6;  // five shown places and the hidden sixth
 constexpr int EDITABLE_BINDING_COUNT = 6;
 constexpr int SAVE_SLOT_COUNT = 5;

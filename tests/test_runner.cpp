@@ -1,9 +1,9 @@
 // The runner's options, scripts, trace and errors.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "tests/runner_process.h"
 #include "tests/temp_dir.h"
@@ -41,6 +41,8 @@ TEST_F(Runner, BadArgumentsAndScriptsExitWithTwoAndSayWhy) {
         {"--frames many", "--frames"},
         {"--until lunch", "--until"},
         {"--bogus 1", "--bogus"},
+        {"--show nothing_here", "nothing_here"},
+        {"--show best_times[3][6]", "best_times[3][6]"},
         {"--workdir /no/such/folder", "/no/such/folder"},
     };
     for (const auto& c : cases) {
@@ -71,14 +73,15 @@ TEST_F(Runner, ScriptHoldsKeysForTheirFramesAndTheTraceHasEveryKeyInOrder) {
     EXPECT_EQ(json_value(trace[3], "hold_jump"), "0");
     EXPECT_EQ(json_value(trace[4], "frame"), "5");
 
-    const char* keys[] = {"frame", "scene", "stage_no", "selected_stage", "play_state", "outcome", "seq_timer",
-                          "orbs_required", "orbs_collected", "play_time", "player_x", "player_y", "prev_x",
-                          "prev_y", "contact_flag", "jump_timer", "gravity_dir", "player_pose",
-                          "player_element", "player_anim", "cursor_x", "cursor_y", "sel_kind", "next_slot",
-                          "place_blocked", "menu_cursor", "nuika_stock", "placed_count", "highest_cleared",
-                          "ending_kind", "ending_timer", "ending_clock", "hold_down", "hold_left",
-                          "hold_right", "hold_up", "hold_jump", "hold_slow", "hold_switch", "hold_suicide",
-                          "hold_change", "hold_pause", "hold_aux", "hold_snap"};
+    const char* keys[] = {"frame",        "scene",        "stage_no",      "selected_stage",  "play_state",
+                          "outcome",      "seq_timer",    "orbs_required", "orbs_collected",  "play_time",
+                          "player_x",     "player_y",     "prev_x",        "prev_y",          "contact_flag",
+                          "jump_timer",   "gravity_dir",  "player_pose",   "player_element",  "player_anim",
+                          "cursor_x",     "cursor_y",     "sel_kind",      "next_slot",       "place_blocked",
+                          "menu_cursor",  "nuika_stock",  "placed_count",  "highest_cleared", "ending_kind",
+                          "ending_timer", "ending_clock", "hold_down",     "hold_left",       "hold_right",
+                          "hold_up",      "hold_jump",    "hold_slow",     "hold_switch",     "hold_suicide",
+                          "hold_change",  "hold_pause",   "hold_aux",      "hold_snap"};
     size_t pos = 0;
     for (const char* key : keys) {
         const size_t found = trace[0].find(std::string("\"") + key + "\":", pos);
@@ -101,10 +104,21 @@ TEST_F(Runner, PadAndKeyboardNamesReachTheirButtons) {
 
 TEST_F(Runner, SetsApplyAfterStartUpAndTheCommandLineOverridesTheScript) {
     script("set play_time=10\nset player_x=2.5\nseed 9\n1 -\n");
-    const RunnerResult r = run_runner("--input script.txt --set play_time=3600 --set best_times[3][0]=5 --frames 1");
+    const RunnerResult r =
+        run_runner("--input script.txt --set play_time=3600 --set best_times[3][0]=5 --frames 1");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(json_value(r.out, "play_time"), "3600");
     EXPECT_EQ(json_value(r.out, "player_x"), "2.5");
+}
+
+TEST_F(Runner, ShowAddsVariablesRowsAndElementsToTheFinalLine) {
+    const RunnerResult r = run_runner(
+        "--set stage_clears[3]=2 --set best_times[3][1]=77 --show stage_clears[3] --show best_times[3] "
+        "--show best_times[3][1] --show play_time");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json_value(r.out, "stage_clears[3]"), "2");
+    EXPECT_EQ(json_value(r.out, "best_times[3]"), "[0,77,0,0,0,0]");
+    EXPECT_EQ(json_value(r.out, "best_times[3][1]"), "77");
 }
 
 TEST_F(Runner, UntilStopsAtTheEventOrFailsWithOne) {

@@ -2,8 +2,8 @@
 // drawing cost and with SDL's software renderer. Prints one line per case with
 // the median of several runs and their spread.
 //
-// usage: bench-runner-speed [--workdir DIR] [--frames N] [--runs N] [ROOM...]
-//   (no ROOM: from the title)
+// usage: bench-runner-speed [--workdir DIR] [--frames N] [--runs N] [--heavy] [ROOM...]
+//   (no ROOM: from the title; --heavy: the rooms with the most objects and lakes)
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,17 +26,26 @@ struct Settings {
     std::vector<int> rooms;
 };
 
+// The rooms that draw and test the most: many objects, lakes, ten enemies.
+constexpr int HEAVY_ROOMS[] = {31, 41, 43, 118, 10, 30};
+
+void enter_room(int room) {
+    world.stage_no = room;
+    world.selected_stage = room % 100;
+    world.scene = SCENE_START_STAGE;
+}
+
 // Frames per second of one run; the world starts afresh at the room (or title).
+// A room that ends is entered again, so every frame measured is a play frame.
 double run_once(int room, long frames) {
     reset_world();
     start_game();
-    if (room >= 0) {
-        world.stage_no = room;
-        world.selected_stage = room % 100;
-        world.scene = SCENE_START_STAGE;
-    }
+    if (room >= 0) enter_room(room);
     const auto start = std::chrono::steady_clock::now();
-    for (long f = 0; f < frames; f++) run_frame(PACE_NONE);
+    for (long f = 0; f < frames; f++) {
+        run_frame(PACE_NONE);
+        if (room >= 0 && world.scene != SCENE_PLAY && world.scene != SCENE_START_STAGE) enter_room(room);
+    }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return frames / took.count();
 }
@@ -71,6 +80,8 @@ int main(int argc, char** argv) {
             settings.frames = std::atol(argv[++i]);
         } else if (arg == "--runs" && i + 1 < argc) {
             settings.runs = std::atoi(argv[++i]);
+        } else if (arg == "--heavy") {
+            settings.rooms.insert(settings.rooms.end(), std::begin(HEAVY_ROOMS), std::end(HEAVY_ROOMS));
         } else {
             settings.rooms.push_back(std::atoi(arg.c_str()));
         }

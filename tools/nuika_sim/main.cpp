@@ -105,8 +105,12 @@ int main(int argc, char** argv) {
     for (const std::string& assignment : sets) {
         if (!set_world_field(assignment, error)) return fail("--set " + error);
     }
+    std::string shown;
+    for (const std::string& name : options.shows) {
+        if (!world_value_json(name, shown, error)) return fail("--show " + error);
+    }
 
-    const long frame_limit = options.has_frames ? options.frames
+    const long frame_limit = options.has_frames     ? options.frames
                              : script.steps.empty() ? 1
                                                     : script_length(script);
     ScriptCursor cursor;
@@ -130,8 +134,14 @@ int main(int argc, char** argv) {
         happened = event_happened(options.until, scene_before, world.scene);
     }
 
-    std::printf("{\"frames\":%ld,\"event\":%s,%s}\n", frame, event_text(options, happened).c_str(),
-                trace_fields(options.trace_tables).c_str());
+    shown.clear();
+    for (const std::string& name : options.shows) {
+        std::string json;
+        world_value_json(name, json, error);
+        shown += ",\"" + name + "\":" + json;
+    }
+    std::printf("{\"frames\":%ld,\"event\":%s,%s%s}\n", frame, event_text(options, happened).c_str(),
+                trace_fields(options.trace_tables).c_str(), shown.c_str());
     kit_set_recorder(nullptr, nullptr);
     kit_end();
     if (trace) std::fclose(trace);

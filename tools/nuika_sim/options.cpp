@@ -5,7 +5,7 @@
 const char* const USAGE =
     "usage: nuika-sim [--input FILE] [--frames N] [--room N] [--seed N] [--workdir DIR]\n"
     "                 [--set NAME=VALUE]... [--trace FILE] [--trace-tables] [--draw-log FILE]\n"
-    "                 [--png N:FILE]... [--until EVENT]\n";
+    "                 [--png N:FILE]... [--until EVENT] [--show NAME]...\n";
 
 namespace {
 
@@ -54,6 +54,8 @@ bool parse_options(int argc, char** argv, Options& options, std::string& error) 
         } else if (option == "--png" && value.find(':') != std::string::npos &&
                    parse_whole(value.substr(0, value.find(':')), number)) {
             options.pngs.push_back({number, value.substr(value.find(':') + 1)});
+        } else if (option == "--show") {
+            options.shows.push_back(value);
         } else if (option == "--until" && parse_event(value, options.until)) {
             options.until_text = value;
         } else {

@@ -25,6 +25,7 @@ struct Options {
     bool trace_tables = false;
     std::string draw_log_path;
     std::vector<PngRequest> pngs;
+    std::vector<std::string> shows;  // extra variables or elements for the final line
     EventWanted until;
     std::string until_text;
 };

@@ -13,7 +13,10 @@ struct NamedKey {
 
 // The game's keyboard keys by the names scripts use.
 constexpr NamedKey GAME_KEYS[] = {
-    {"up", KEY_UP}, {"down", KEY_DOWN}, {"left", KEY_LEFT}, {"right", KEY_RIGHT},
+    {"up", KEY_UP},
+    {"down", KEY_DOWN},
+    {"left", KEY_LEFT},
+    {"right", KEY_RIGHT},
 };
 
 // DirectInput codes of the letters a to z and the digits 0 to 9.
@@ -24,7 +27,10 @@ constexpr uint8_t LETTER_CODES[26] = {
 constexpr uint8_t DIGIT_CODES[10] = {KEY_0, KEY_1, KEY_2, KEY_3, KEY_4, KEY_5, KEY_6, KEY_7, KEY_8, KEY_9};
 
 constexpr NamedKey PAD_DIRECTIONS[] = {
-    {"pad-up", PAD_UP}, {"pad-down", PAD_DOWN}, {"pad-left", PAD_LEFT}, {"pad-right", PAD_RIGHT},
+    {"pad-up", PAD_UP},
+    {"pad-down", PAD_DOWN},
+    {"pad-left", PAD_LEFT},
+    {"pad-right", PAD_RIGHT},
 };
 
 bool parse_count(const std::string& word, long& value) {

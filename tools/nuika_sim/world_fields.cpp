@@ -17,7 +17,9 @@ std::vector<WorldField> make_fields() {
     auto real = [](const char* name, double& value) {
         return WorldField{name, FIELD_DOUBLE, &value, 1, 1, true};
     };
-    auto hold = [&w](const char* name, Button button) { return WorldField{name, FIELD_INT, &w.hold[button], 1, 1, true}; };
+    auto hold = [&w](const char* name, Button button) {
+        return WorldField{name, FIELD_INT, &w.hold[button], 1, 1, true};
+    };
     return {
         scalar("scene", w.scene),
         scalar("stage_no", w.stage_no),
@@ -102,51 +104,102 @@ bool parse_number(const std::string& text, FieldKind kind, double& real, long& w
 
 }  // namespace
 
-const WorldField* world_fields() { return fields().data(); }
+const WorldField* world_fields() {
+    return fields().data();
+}
 
-int world_field_count() { return static_cast<int>(fields().size()); }
+int world_field_count() {
+    return static_cast<int>(fields().size());
+}
 
-bool set_world_field(const std::string& assignment, std::string& error) {
-    const size_t equals = assignment.find('=');
-    const std::string target = assignment.substr(0, equals);
-    const std::string value = equals == std::string::npos ? "" : assignment.substr(equals + 1);
-    const size_t bracket = target.find('[');
-    const std::string name = target.substr(0, bracket);
+namespace {
+
+// A variable, a row of a table, or one element.
+struct Target {
+    const WorldField* field;
+    int first;
+    int count;
+};
+
+// Reads NAME, NAME[i] or NAME[i][j]; fewer indices than the variable has select
+// the whole variable or row.
+bool resolve_target(const std::string& text, Target& target, std::string& error) {
+    const std::string name = text.substr(0, text.find('['));
     for (const WorldField& field : fields()) {
         if (name != field.name) continue;
         size_t pos = name.size();
         int row = 0;
         int column = 0;
-        const bool is_table = field.columns > 1;
-        const bool is_array = field.length > 1;
-        if (is_array && !parse_index(target, pos, field.length, row)) {
-            error = "'" + target + "': give an index below " + std::to_string(field.length);
-            return false;
+        target = {&field, 0, field.length * field.columns};
+        if (pos < text.size()) {
+            if (field.length == 1 || !parse_index(text, pos, field.length, row)) {
+                error = "'" + text + "': give an index below " + std::to_string(field.length);
+                return false;
+            }
+            target = {&field, row * field.columns, field.columns};
         }
-        if (is_table && !parse_index(target, pos, field.columns, column)) {
-            error = "'" + target + "': give a second index below " + std::to_string(field.columns);
-            return false;
+        if (pos < text.size()) {
+            if (field.columns == 1 || !parse_index(text, pos, field.columns, column)) {
+                error = "'" + text + "': give a second index below " + std::to_string(field.columns);
+                return false;
+            }
+            target = {&field, row * field.columns + column, 1};
         }
-        if (pos != target.size()) {
-            error = "'" + target + "' is not a variable or element";
+        if (pos != text.size()) {
+            error = "'" + text + "' is not a variable or element";
             return false;
-        }
-        const int element = row * field.columns + column;
-        double real = 0;
-        long whole = 0;
-        if (!parse_number(value, field.kind, real, whole)) {
-            error = "'" + assignment + "': the value is not a number of the variable's type";
-            return false;
-        }
-        if (field.kind == FIELD_DOUBLE) {
-            static_cast<double*>(field.data)[element] = real;
-        } else {
-            static_cast<int32_t*>(field.data)[element] = static_cast<int32_t>(whole);
         }
         return true;
     }
     error = "unknown variable '" + name + "'";
     return false;
+}
+
+std::string element_json(const WorldField& field, int i) {
+    return field.kind == FIELD_DOUBLE ? json_double(static_cast<const double*>(field.data)[i])
+                                      : std::to_string(static_cast<const int32_t*>(field.data)[i]);
+}
+
+std::string elements_json(const WorldField& field, int first, int count) {
+    std::string out = "[";
+    for (int i = first; i < first + count; i++) {
+        if (i > first) out += ",";
+        out += element_json(field, i);
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+bool set_world_field(const std::string& assignment, std::string& error) {
+    const size_t equals = assignment.find('=');
+    const std::string value = equals == std::string::npos ? "" : assignment.substr(equals + 1);
+    Target target;
+    if (!resolve_target(assignment.substr(0, equals), target, error)) return false;
+    if (target.count != 1) {
+        error = "'" + assignment + "': set one element, such as " + target.field->name + "[0]";
+        return false;
+    }
+    double real = 0;
+    long whole = 0;
+    if (!parse_number(value, target.field->kind, real, whole)) {
+        error = "'" + assignment + "': the value is not a number of the variable's type";
+        return false;
+    }
+    if (target.field->kind == FIELD_DOUBLE) {
+        static_cast<double*>(target.field->data)[target.first] = real;
+    } else {
+        static_cast<int32_t*>(target.field->data)[target.first] = static_cast<int32_t>(whole);
+    }
+    return true;
+}
+
+bool world_value_json(const std::string& text, std::string& json, std::string& error) {
+    Target target;
+    if (!resolve_target(text, target, error)) return false;
+    json = target.count == 1 ? element_json(*target.field, target.first)
+                             : elements_json(*target.field, target.first, target.count);
+    return true;
 }
 
 std::string json_double(double value) {
@@ -156,15 +209,6 @@ std::string json_double(double value) {
 }
 
 std::string field_json(const WorldField& field) {
-    auto element = [&field](int i) {
-        return field.kind == FIELD_DOUBLE ? json_double(static_cast<const double*>(field.data)[i])
-                                          : std::to_string(static_cast<const int32_t*>(field.data)[i]);
-    };
-    if (field.length == 1) return element(0);
-    std::string out = "[";
-    for (int i = 0; i < field.length * field.columns; i++) {
-        if (i > 0) out += ",";
-        out += element(i);
-    }
-    return out + "]";
+    if (field.length * field.columns == 1) return element_json(field, 0);
+    return elements_json(field, 0, field.length * field.columns);
 }

@@ -10,10 +10,10 @@ enum FieldKind { FIELD_INT, FIELD_DOUBLE };
 struct WorldField {
     const char* name;
     FieldKind kind;
-    void* data;    // the first element
-    int length;    // 1 for a scalar; elements of an array (rows for a table)
-    int columns;   // 1, or the elements of a table row
-    bool traced;   // one of the trace's keys, in trace order
+    void* data;   // the first element
+    int length;   // 1 for a scalar; elements of an array (rows for a table)
+    int columns;  // 1, or the elements of a table row
+    bool traced;  // one of the trace's keys, in trace order
 };
 
 const WorldField* world_fields();
@@ -23,6 +23,11 @@ int world_field_count();
 // "stage_clears[3]" or "best_times[3][0]". Returns false with a message when the
 // name is unknown, the index out of range or the value not a number.
 bool set_world_field(const std::string& assignment, std::string& error);
+
+// The value of a field or element named as set_world_field names it
+// ("stage_clears", "best_times[3]", "best_times[3][0]"), as JSON. Returns false
+// with a message when there is no such variable or element.
+bool world_value_json(const std::string& target, std::string& json, std::string& error);
 
 // The value of a field as JSON (a number, or an array of numbers).
 std::string field_json(const WorldField& field);

@@ -1,0 +1,142 @@
+#include "menus/save_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int BEST_TIMES_OFFSET = 428;
+
+void put_word(uint8_t* at, int32_t value) {
+    const uint32_t bits = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; i++) at[i] = static_cast<uint8_t>(bits >> (8 * i));
+}
+
+int32_t get_word(const uint8_t* at) {
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; i++) bits |= static_cast<uint32_t>(at[i]) << (8 * i);
+    return static_cast<int32_t>(bits);
+}
+
+// Every word of the record with its offset, so that encoding and decoding walk
+// the same list.
+template <typename Record, typename Visit>
+void visit_words(Record& data, Visit visit) {
+    int offset = 0;
+    visit(offset, data.highest_cleared);
+    offset += 4;
+    for (auto& clears : data.stage_clears) {
+        visit(offset, clears);
+        offset += 4;
+    }
+    for (auto& binding : data.saved_bindings) {
+        visit(offset, binding);
+        offset += 4;
+    }
+    static_assert(4 * (1 + STAGE_ROWS + EDITABLE_BINDING_COUNT) == BEST_TIMES_OFFSET);
+    for (auto& row : data.best_times) {
+        for (auto& time : row) {
+            visit(offset, time);
+            offset += 4;
+        }
+    }
+}
+static_assert(BEST_TIMES_OFFSET + 4 * STAGE_ROWS * BEST_TIME_SLOTS == SAVE_DATA_BYTES);
+
+void temp_file_name(int slot, char* name, size_t size) {
+    std::snprintf(name, size, "save_data%d.dat.new", slot);
+}
+
+bool write_all(int fd, const uint8_t* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Makes the rename itself survive a power loss. A file system that cannot sync
+// a directory still keeps the rename atomic, so a failure here is not an error.
+void sync_working_directory() {
+    const int dir = ::open(".", O_RDONLY | O_DIRECTORY);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
+}  // namespace
+
+void encode_save_data(const SaveData& data, uint8_t bytes[SAVE_DATA_BYTES]) {
+    visit_words(data, [bytes](int offset, int32_t value) { put_word(bytes + offset, value); });
+}
+
+void decode_save_data(const uint8_t bytes[SAVE_DATA_BYTES], SaveData& data) {
+    visit_words(data, [bytes](int offset, int32_t& value) { value = get_word(bytes + offset); });
+}
+
+void slot_file_name(int slot, char* name, size_t size) {
+    std::snprintf(name, size, "save_data%d.dat", slot);
+}
+
+bool read_slot_file(int slot, SaveData& data) {
+    char name[32];
+    slot_file_name(slot, name, sizeof name);
+    FILE* file = std::fopen(name, "rb");
+    if (!file) return false;
+    uint8_t bytes[SAVE_DATA_BYTES];
+    const size_t got = std::fread(bytes, 1, sizeof bytes, file);
+    std::fclose(file);
+    if (got != sizeof bytes) return false;
+    decode_save_data(bytes, data);
+    return true;
+}
+
+bool read_slot_word(int slot, int32_t& word) {
+    char name[32];
+    slot_file_name(slot, name, sizeof name);
+    FILE* file = std::fopen(name, "rb");
+    if (!file) return false;
+    uint8_t bytes[4];
+    const size_t got = std::fread(bytes, 1, sizeof bytes, file);
+    std::fclose(file);
+    if (got != sizeof bytes) return false;
+    word = get_word(bytes);
+    return true;
+}
+
+bool stage_slot_file(int slot, const SaveData& data, int32_t trailer) {
+    uint8_t bytes[SLOT_FILE_BYTES];
+    encode_save_data(data, bytes);
+    put_word(bytes + SAVE_DATA_BYTES, trailer);
+
+    char name[32];
+    temp_file_name(slot, name, sizeof name);
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return false;
+    const bool written = write_all(fd, bytes, sizeof bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed) return true;
+    ::unlink(name);
+    return false;
+}
+
+bool commit_slot_file(int slot) {
+    char from[32];
+    char to[32];
+    temp_file_name(slot, from, sizeof from);
+    slot_file_name(slot, to, sizeof to);
+    if (::rename(from, to) != 0) {
+        ::unlink(from);
+        return false;
+    }
+    sync_working_directory();
+    return true;
+}
+
+bool write_slot_file(int slot, const SaveData& data, int32_t trailer) {
+    return stage_slot_file(slot, data, trailer) && commit_slot_file(slot);
+}

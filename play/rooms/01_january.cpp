@@ -1,0 +1,63 @@
+// The rooms of January (1月, chapter 1): stages 48 to 51 and their further rooms.
+#include "play/room_table.h"
+
+#include "app/assets.h"
+
+namespace {
+
+// clang-format off
+
+// 48: an orb among eight arrow blocks, watched by 死神ゴッド; no nuika.
+constexpr ObjectPlacement OBJECTS_48[] = {
+    gate(0, 50, 370), orb(1, 520, 60),
+    arrow(10, 220, 320, 120, 25, 1), arrow(11, 250, 70, 100, 25, 3), arrow(12, 380, 120, 100, 25, 1),
+    arrow(13, 510, 280, 120, 25, 3), arrow(14, 30, 280, 100, 25, 3), arrow(15, 10, 180, 150, 25, 3),
+    arrow(16, 370, 300, 100, 25, -3), arrow(17, 440, 190, 120, 25, -3),
+};
+constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 500, 160}};
+constexpr RoomDefinition ROOM_48 = {
+    48, {50, 50}, {100, 100}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_48, ENEMIES_48};
+
+// 49: five orbs among nine blocks, two waters, three fires and two thunders; tools ゴーストタン,
+// スウジ, ロック, グラビール, ファイアール, アマモリ.
+constexpr ObjectPlacement OBJECTS_49[] = {
+    gate(0, 210, 40), orb(1, 570, 30), orb(2, 430, 40), orb(3, 140, 280), orb(4, 410, 250),
+    orb(5, 340, 260),
+    block(10, 340, 300, 200, 30), block(11, 50, 180, 40, 120), block(12, 420, 90, 200, 30),
+    block(13, 130, 330, 120, 30), block(14, 160, 90, 50, 150), block(15, 450, 220, 120, 30),
+    block(16, 240, 180, 160, 25), block(17, 470, 150, 120, 30), block(18, 10, 110, 80, 25),
+    thunder(19, 590, 308, 30, 100), thunder(20, 360, 0, 30, 100),
+    fire(21, 300, 383, 100, 25), fire(22, 440, 383, 100, 25), fire(23, 0, 378, 100, 30),
+    water(24, 290, 100, 30), water(25, 270, 260, 30),
+};
+constexpr RoomDefinition ROOM_49 = {
+    49, {25, 25}, {25, 25}, 5, {0, 1, 3, 1, 1, 1, 0, 1}, SOUND_STAGE_MUSIC, OBJECTS_49, {}};
+
+// 50: アガナサク sleeps, then wakes and brings the water drops down from above the screen; a
+// second one never tires.
+constexpr ObjectPlacement OBJECTS_50[] = {
+    water(0, 320, -50, 30), water(1, 120, -50, 30), water(2, 520, -50, 30), water(3, 260, -150, 30),
+    water(4, 60, -150, 30), water(5, 460, -150, 30), water(6, 400, -250, 30), water(7, 200, -250, 30),
+    water(8, 600, -250, 30), water(9, 280, -350, 30), water(10, 80, -350, 30), water(11, 480, -350, 30),
+};
+constexpr EnemyPlacement ENEMIES_50[] = {
+    {0, BOSS_AGANASAKU, 15000, 490, 220}, {1, BOSS_AGANASAKU, 15000000, 560, 120},
+};
+constexpr RoomDefinition ROOM_50 = {
+    50, {25, 350}, {100, 100}, 0, {9, 9, 9, 9, 9, 9, 9, 9}, SOUND_BOSS_MUSIC, OBJECTS_50, ENEMIES_50};
+
+// 51: the last boss 裏vu; the lake waits below the screen until it raises it.
+constexpr ObjectPlacement OBJECTS_51[] = {
+    lake(0, 500),
+};
+constexpr EnemyPlacement ENEMIES_51[] = {{10, BOSS_URAVU, 50000, 320, 150, {.param3 = 1}}};
+constexpr RoomDefinition ROOM_51 = {
+    51, {50, 50}, {100, 100}, 0, {9, 9, 9, 9, 9, 9, 9, 9}, SOUND_LAST_BOSS_MUSIC, OBJECTS_51, ENEMIES_51};
+
+// clang-format on
+
+constexpr RoomDefinition ROOMS[] = {ROOM_48, ROOM_49, ROOM_50, ROOM_51};
+
+}  // namespace
+
+std::span<const RoomDefinition> january_rooms() { return ROOMS; }

@@ -1,0 +1,103 @@
+// The rooms of April (4月, chapter 4): stages 8 to 12 and their further rooms.
+#include "play/room_table.h"
+
+#include "app/assets.h"
+
+namespace {
+
+// clang-format off
+
+// 8: two orbs among six blocks; tools グラビール.
+constexpr ObjectPlacement OBJECTS_8[] = {
+    gate(0, 400, 370), orb(1, 170, 30), orb(2, 128, 380),
+    block(10, 180, 310, 100, 25), block(11, 400, 280, 160, 25), block(12, 260, 190, 160, 25),
+    block(13, 20, 120, 80, 25), block(14, 60, 230, 120, 30), block(15, 440, 110, 200, 30),
+};
+constexpr RoomDefinition ROOM_8 = {
+    8, {25, 375}, {25, 375}, 2, {0, 0, 0, 0, 5, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_8, {}};
+
+// 9: an orb among five blocks, two fires and two thunders, watched by イカルケンシ ×2; tools アシバ,
+// ゴーストタン, ロック, ファイアール, ビリガー.
+constexpr ObjectPlacement OBJECTS_9[] = {
+    gate(0, 460, 60), orb(1, 510, 190),
+    block(10, 120, 210, 50, 150), block(11, 430, 110, 120, 30), block(12, 300, 180, 80, 25),
+    block(13, 70, 130, 120, 30), block(14, 520, 260, 120, 30),
+    thunder(15, 440, 318, 30, 90), thunder(16, 190, 0, 25, 90),
+    fire(17, 500, 383, 100, 25), fire(18, 0, 383, 100, 25),
+};
+constexpr EnemyPlacement ENEMIES_9[] = {
+    {0, ENEMY_IKARUKENSHI, 100, 260, 110, {.param1 = 1}}, {1, ENEMY_IKARUKENSHI, 100, 430, 240},
+};
+constexpr RoomDefinition ROOM_9 = {
+    9, {300, 300}, {300, 300}, 1, {8, 5, 0, 8, 0, 6, 6, 0}, SOUND_STAGE_MUSIC, OBJECTS_9, ENEMIES_9};
+
+// 10: five orbs among nine glasses and a lake, watched by ショットン ×6; tools アシバ, ゴーストタン, スウジ,
+// ファイアール, ビリガー.
+constexpr ObjectPlacement OBJECTS_10[] = {
+    gate(0, 228, 216), orb(1, 190, 50), orb(2, 510, 210), orb(3, 460, 160), orb(4, 430, 30),
+    orb(5, 460, 80),
+    glass(10, 0, 75, 100, 25, 300), glass(11, 270, 160, 150, 25, 300), glass(12, 520, 130, 100, 25, 200),
+    glass(13, 240, 70, 150, 25, 200), glass(14, 530, 330, 100, 25, 200), glass(15, 190, 250, 120, 25, 200),
+    glass(16, 300, 340, 100, 25, 200), glass(17, 410, 250, 150, 25, 150), glass(18, 20, 290, 120, 25, 200),
+    lake(19, 390),
+};
+constexpr EnemyPlacement ENEMIES_10[] = {
+    {0, ENEMY_SHOTTON, 100, 210, 350}, {1, ENEMY_SHOTTON, 100, 470, 350}, {2, ENEMY_SHOTTON, 100, 560, 40},
+    {3, ENEMY_SHOTTON, 100, 130, 200}, {4, ENEMY_SHOTTON, 100, 160, 120}, {5, ENEMY_SHOTTON, 100, 40, 190},
+};
+constexpr RoomDefinition ROOM_10 = {
+    10, {25, 25}, {25, 25}, 5, {2, 6, 2, 0, 0, 3, 3, 0}, SOUND_STAGE_MUSIC, OBJECTS_10, ENEMIES_10};
+
+// 11: two orbs among eleven blocks, watched by ウチアイ; tools アシバ, ロック.
+constexpr ObjectPlacement OBJECTS_11[] = {
+    gate(0, 490, 370), orb(1, 410, 90), orb(2, 170, 40),
+    block(10, 210, 190, 30, 100), block(11, 180, 100, 160, 25), block(12, 330, 200, 160, 25),
+    block(13, 560, 80, 40, 120), block(14, 360, 290, 120, 30), block(15, 60, 220, 30, 100),
+    block(16, 140, 180, 40, 120), block(17, 180, 320, 160, 25), block(18, 540, 270, 30, 100),
+    block(19, 50, 70, 30, 100), block(20, 260, 150, 50, 150),
+};
+constexpr EnemyPlacement ENEMIES_11[] = {{0, ENEMY_UCHIAI, 500, 400, 375}};
+constexpr RoomDefinition ROOM_11 = {
+    11, {100, 400}, {100, 400}, 2, {5, 0, 0, 5, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_11, ENEMIES_11};
+
+// 12: ヴェール swoops across six ledges hung with six orbs; footing to climb, スウジ in hand.
+constexpr ObjectPlacement OBJECTS_12[] = {
+    gate(0, 275, 200), orb(1, 150, 50), orb(2, 150, 150), orb(3, 150, 250), orb(4, 400, 50),
+    orb(5, 400, 150), orb(6, 400, 250),
+    block(10, 50, 100, 200, 30), block(11, 50, 200, 200, 30), block(12, 50, 300, 200, 30),
+    block(13, 300, 100, 200, 30), block(14, 300, 200, 200, 30), block(15, 300, 300, 200, 30),
+};
+constexpr EnemyPlacement ENEMIES_12[] = {{0, BOSS_VEIL, 2000, 500, 300, {.param2 = 1, .param3 = 1, .random_timer = 50}}};
+constexpr RoomDefinition ROOM_12 = {
+    12, {50, 350}, {100, 100}, 6, {7, 0, 7, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_12, ENEMIES_12};
+
+// 109: eight orbs among two blocks and two arrow blocks; tools アシバ, ロック.
+constexpr ObjectPlacement OBJECTS_109[] = {
+    gate(0, 490, 370), orb(1, 580, 370), orb(2, 138, 380), orb(3, 300, 90), orb(4, 360, 30),
+    orb(5, 348, 380), orb(6, 70, 140), orb(7, 470, 170), orb(8, 420, 230),
+    block(10, 60, 270, 200, 30), block(11, 40, 210, 100, 25),
+    arrow(12, 150, 140, 100, 25, 1), arrow(13, 390, 80, 100, 25, 3),
+};
+constexpr RoomDefinition ROOM_109 = {
+    109, {25, 380}, {25, 380}, 8, {4, 0, 0, 4, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_109, {}};
+
+// 112: the boss ヴェール with ショットン ×4, among six blocks; tools アシバ, ゴーストタン, スウジ.
+constexpr ObjectPlacement OBJECTS_112[] = {
+    block(10, 420, 280, 120, 30), block(11, 380, 150, 150, 30), block(12, 480, 220, 120, 30),
+    block(13, 90, 100, 40, 120), block(14, 220, 260, 100, 25), block(15, 130, 330, 200, 30),
+};
+constexpr EnemyPlacement ENEMIES_112[] = {
+    {0, ENEMY_SHOTTON, 100, 570, 375}, {1, ENEMY_SHOTTON, 100, 470, 375}, {2, ENEMY_SHOTTON, 100, 390, 375},
+    {3, ENEMY_SHOTTON, 100, 490, 80},
+    {10, BOSS_VEIL, 2000, 500, 300, {.param2 = 1, .param3 = 1, .random_timer = 50}},
+};
+constexpr RoomDefinition ROOM_112 = {
+    112, {50, 350}, {100, 100}, 0, {4, 4, 4, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_112, ENEMIES_112};
+
+// clang-format on
+
+constexpr RoomDefinition ROOMS[] = {ROOM_8, ROOM_9, ROOM_10, ROOM_11, ROOM_12, ROOM_109, ROOM_112};
+
+}  // namespace
+
+std::span<const RoomDefinition> april_rooms() { return ROOMS; }

@@ -1,0 +1,86 @@
+// The rooms of May (5月, chapter 5): stages 13 to 16 and their further rooms.
+#include "play/room_table.h"
+
+#include "app/assets.h"
+
+namespace {
+
+// clang-format off
+
+// 13: three orbs among seven blocks and three swinging blocks, watched by ランチャード ×3 and
+// ウチアイ; tools アシバ, スウジ, ファイアール.
+constexpr ObjectPlacement OBJECTS_13[] = {
+    gate(0, 200, 370), orb(1, 330, 290), orb(2, 350, 210), orb(3, 500, 40),
+    block(10, 140, 240, 120, 30), block(11, 390, 80, 150, 30), block(12, 20, 210, 50, 150),
+    block(13, 270, 340, 200, 30), block(14, 400, 200, 120, 30), block(15, 570, 100, 40, 120),
+    block(16, 160, 100, 150, 30),
+    swing(17, 490, 310, 120, 25, 1), swing(18, 160, 140, 150, 25, 1), swing(19, 0, 90, 150, 25, 1),
+};
+constexpr EnemyPlacement ENEMIES_13[] = {
+    {0, ENEMY_LAUNCHARD, 5000, 120, 375, {.param1 = 2}},
+    {1, ENEMY_LAUNCHARD, 5000, 130, 310, {.param1 = 2}}, {2, ENEMY_UCHIAI, 500, 320, 50},
+    {3, ENEMY_LAUNCHARD, 5000, 250, 40, {.param1 = 2}},
+};
+constexpr RoomDefinition ROOM_13 = {
+    13, {25, 40}, {25, 40}, 3, {3, 0, 2, 0, 0, 1, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_13, ENEMIES_13};
+
+// 14: five orbs among two blocks, three waters, two fires and two thunders; tools アシバ,
+// ファイアール, ビリガー, アマモリ.
+constexpr ObjectPlacement OBJECTS_14[] = {
+    gate(0, 260, 370), orb(1, 360, 100), orb(2, 280, 70), orb(3, 370, 50), orb(4, 450, 30),
+    orb(5, 590, 200),
+    block(10, 350, 220, 80, 25), block(11, 450, 290, 160, 25),
+    thunder(12, 330, 308, 25, 100), thunder(13, 70, 0, 25, 90),
+    fire(14, 500, 378, 100, 30), fire(15, 100, 378, 100, 30),
+    water(16, 200, 250, 40), water(17, 510, 170, 40), water(18, 580, 50, 40),
+};
+constexpr RoomDefinition ROOM_14 = {
+    14, {25, 225}, {400, 265}, 5, {3, 0, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_14, {}};
+
+// 15: three orbs among three blocks, watched by ハコマスター; tools ロック.
+constexpr ObjectPlacement OBJECTS_15[] = {
+    gate(0, 590, 370), orb(1, 108, 380), orb(2, 368, 380), orb(3, 280, 260),
+    block(10, 250, 80, 200, 30), block(11, 190, 160, 200, 30), block(12, 330, 230, 200, 30),
+};
+constexpr EnemyPlacement ENEMIES_15[] = {{0, ENEMY_HAKOMASTER, 2000, 230, 375, {.param1 = 1}}};
+constexpr RoomDefinition ROOM_15 = {
+    15, {50, 50}, {50, 50}, 3, {0, 0, 0, 6, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_15, ENEMIES_15};
+
+// 16: three orbs among five blocks, watched by ガーゴイル; tools アシバ, ロック, グラビール.
+constexpr ObjectPlacement OBJECTS_16[] = {
+    gate(0, 580, 370), orb(1, 610, 60), orb(2, 440, 60), orb(3, 340, 80),
+    block(10, 260, 190, 200, 30), block(11, 490, 260, 120, 30), block(12, 320, 340, 150, 30),
+    block(13, 90, 190, 120, 30), block(14, 110, 320, 150, 30),
+};
+constexpr EnemyPlacement ENEMIES_16[] = {{0, BOSS_GARGOYLE, 2000, 520, 120}};
+constexpr RoomDefinition ROOM_16 = {
+    16, {25, 25}, {100, 100}, 3, {7, 0, 0, 4, 1, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_16, ENEMIES_16};
+
+// 114: three orbs among three blocks, watched by ハグルマン; tools ロック.
+constexpr ObjectPlacement OBJECTS_114[] = {
+    gate(0, 390, 370), orb(1, 228, 380), orb(2, 120, 230), orb(3, 400, 230),
+    block(10, 450, 260, 150, 30), block(11, 160, 110, 120, 30), block(12, 480, 110, 40, 120),
+};
+constexpr EnemyPlacement ENEMIES_114[] = {{0, ENEMY_HAGURUMAN, 1000, 530, 40}};
+constexpr RoomDefinition ROOM_114 = {
+    114, {50, 50}, {50, 50}, 3, {0, 0, 0, 9, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_114, ENEMIES_114};
+
+// 116: the boss ガーゴイル with ウチアイ ×2, among three blocks and an arrow block; tools ゴーストタン,
+// グラビール.
+constexpr ObjectPlacement OBJECTS_116[] = {
+    block(10, 120, 80, 150, 30), block(11, 20, 170, 160, 25), block(12, 210, 310, 150, 30),
+    arrow(13, 390, 180, 100, 25, 1),
+};
+constexpr EnemyPlacement ENEMIES_116[] = {
+    {0, ENEMY_UCHIAI, 500, 520, 375}, {1, ENEMY_UCHIAI, 500, 600, 375}, {2, BOSS_GARGOYLE, 2000, 520, 120},
+};
+constexpr RoomDefinition ROOM_116 = {
+    116, {50, 350}, {100, 100}, 0, {0, 4, 0, 0, 2, 0, 0, 0}, NO_MUSIC, OBJECTS_116, ENEMIES_116};
+
+// clang-format on
+
+constexpr RoomDefinition ROOMS[] = {ROOM_13, ROOM_14, ROOM_15, ROOM_16, ROOM_114, ROOM_116};
+
+}  // namespace
+
+std::span<const RoomDefinition> may_rooms() { return ROOMS; }

@@ -1,0 +1,98 @@
+// The rooms of June (6月, chapter 6): stages 17 to 20 and their further rooms.
+#include "play/room_table.h"
+
+#include "app/assets.h"
+
+namespace {
+
+// clang-format off
+
+// 17: five orbs among nine glasses, watched by ランチャード ×2; tools ゴーストタン, スウジ.
+constexpr ObjectPlacement OBJECTS_17[] = {
+    gate(0, 250, 370), orb(1, 358, 380), orb(2, 530, 230), orb(3, 370, 300), orb(4, 390, 100),
+    orb(5, 260, 40),
+    glass(10, 460, 90, 100, 25, 20), glass(11, 340, 230, 150, 25, 150), glass(12, 190, 230, 120, 25, 100),
+    glass(13, 290, 150, 100, 25, 50), glass(14, 110, 170, 120, 25, 20), glass(15, 70, 310, 100, 25, 100),
+    glass(16, 200, 90, 100, 25, 20), glass(17, 470, 340, 120, 25, 50), glass(18, 20, 240, 100, 25, 150),
+};
+constexpr EnemyPlacement ENEMIES_17[] = {
+    {0, ENEMY_LAUNCHARD, 5000, 70, 375, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 420, 375},
+};
+constexpr RoomDefinition ROOM_17 = {
+    17, {100, 50}, {100, 50}, 5, {0, 8, 1, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_17, ENEMIES_17};
+
+// 18: three orbs among three blocks and two thunders, watched by イカルケンシ ×3 and ショットン ×2;
+// tools アシバ, ゴーストタン, ファイアール, ビリガー.
+constexpr ObjectPlacement OBJECTS_18[] = {
+    gate(0, 310, 370), orb(1, 480, 160), orb(2, 80, 230), orb(3, 60, 160),
+    block(10, 470, 80, 150, 30), block(11, 250, 160, 80, 25), block(12, 480, 220, 120, 30),
+    thunder(13, 410, 318, 30, 90), thunder(14, 540, 318, 30, 90),
+};
+constexpr EnemyPlacement ENEMIES_18[] = {
+    {0, ENEMY_IKARUKENSHI, 100, 210, 375}, {1, ENEMY_IKARUKENSHI, 100, 370, 140},
+    {2, ENEMY_IKARUKENSHI, 100, 490, 375}, {3, ENEMY_SHOTTON, 100, 130, 200},
+    {4, ENEMY_SHOTTON, 100, 50, 60},
+};
+constexpr RoomDefinition ROOM_18 = {
+    18, {25, 380}, {25, 380}, 3, {8, 4, 0, 0, 0, 2, 2, 0}, SOUND_STAGE_MUSIC, OBJECTS_18, ENEMIES_18};
+
+// 19: five orbs among nine blocks, two waters, three fires and two thunders; tools アシバ,
+// ゴーストタン, スウジ, ロック, ファイアール, ビリガー, アマモリ.
+constexpr ObjectPlacement OBJECTS_19[] = {
+    gate(0, 400, 370), orb(1, 618, 380), orb(2, 610, 270), orb(3, 450, 260), orb(4, 400, 270),
+    orb(5, 90, 160),
+    block(10, 300, 210, 50, 150), block(11, 430, 90, 40, 120), block(12, 520, 250, 40, 120),
+    block(13, 140, 140, 200, 30), block(14, 100, 220, 160, 25), block(15, 510, 180, 80, 25),
+    block(16, 100, 320, 150, 30), block(17, 130, 70, 100, 25), block(18, 20, 230, 40, 120),
+    thunder(19, 460, 318, 30, 90), thunder(20, 280, 0, 25, 90),
+    fire(21, 110, 383, 100, 25), fire(22, 220, 383, 100, 25), fire(23, 0, 383, 100, 25),
+    water(24, 560, 80, 60), water(25, 370, 50, 40),
+};
+constexpr RoomDefinition ROOM_19 = {
+    19, {25, 25}, {25, 25}, 5, {5, 1, 3, 1, 0, 2, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_19, {}};
+
+// 20: five orbs among six swinging blocks, watched by ハガネイヌ; tools アシバ.
+constexpr ObjectPlacement OBJECTS_20[] = {
+    gate(0, 370, 160), orb(1, 618, 380), orb(2, 580, 30), orb(3, 560, 230), orb(4, 300, 220),
+    orb(5, 438, 380),
+    swing(10, 90, 150, 150, 25, 1), swing(11, 80, 290, 120, 25, 1), swing(12, 420, 150, 120, 25, -2),
+    swing(13, 480, 300, 100, 25, 1), swing(14, 240, 290, 150, 25, 1), swing(15, 240, 10, 120, 25, 1),
+};
+constexpr EnemyPlacement ENEMIES_20[] = {{10, BOSS_HAGANEINU, 3000, 500, 200, {.aux2 = 5}}};
+constexpr RoomDefinition ROOM_20 = {
+    20, {50, 50}, {100, 100}, 5, {8, 0, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_20, ENEMIES_20};
+
+// 118: three orbs among three blocks, nine fires, six thunders and a lake; tools アシバ, アマモリ.
+constexpr ObjectPlacement OBJECTS_118[] = {
+    gate(0, 382, 46), orb(1, 270, 60), orb(2, 490, 50), orb(3, 140, 60),
+    block(10, 0, 75, 100, 25), block(11, 220, 120, 80, 25), block(12, 350, 80, 100, 25),
+    thunder(13, 190, 0, 30, 90), thunder(14, 490, 100, 25, 90), thunder(15, 580, 0, 25, 100),
+    thunder(16, 230, 230, 25, 100), thunder(17, 50, 230, 30, 100), thunder(18, 390, 160, 25, 90),
+    fire(19, 300, 310, 100, 30), fire(20, 500, 250, 100, 25), fire(21, 90, 140, 100, 25),
+    fire(22, 540, 320, 100, 25), fire(23, 260, 180, 100, 25), fire(24, 100, 250, 100, 25),
+    fire(25, 540, 160, 100, 30), fire(26, 100, 320, 100, 25), fire(27, 50, 190, 100, 30),
+    lake(28, 390),
+};
+constexpr RoomDefinition ROOM_118 = {
+    118, {25, 25}, {25, 380}, 3, {9, 0, 0, 0, 0, 0, 0, 9}, NO_MUSIC, OBJECTS_118, {}};
+
+// 120: the boss ハガネイヌ with かりゅう ×5, among six blocks; tools アシバ, ゴーストタン.
+constexpr ObjectPlacement OBJECTS_120[] = {
+    block(10, 0, 340, 120, 30), block(11, 330, 130, 30, 100), block(12, 190, 260, 150, 30),
+    block(13, 20, 270, 80, 25), block(14, 400, 100, 50, 150), block(15, 220, 340, 200, 30),
+};
+constexpr EnemyPlacement ENEMIES_120[] = {
+    {0, ENEMY_KARYUU, 100, 170, 375, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 540, 375},
+    {2, ENEMY_KARYUU, 100, 470, 375}, {3, ENEMY_KARYUU, 100, 380, 40}, {4, ENEMY_KARYUU, 100, 580, 150},
+    {10, BOSS_HAGANEINU, 3000, 500, 200, {.aux2 = 5}},
+};
+constexpr RoomDefinition ROOM_120 = {
+    120, {50, 50}, {100, 100}, 0, {8, 8, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_120, ENEMIES_120};
+
+// clang-format on
+
+constexpr RoomDefinition ROOMS[] = {ROOM_17, ROOM_18, ROOM_19, ROOM_20, ROOM_118, ROOM_120};
+
+}  // namespace
+
+std::span<const RoomDefinition> june_rooms() { return ROOMS; }

@@ -1,0 +1,90 @@
+// The rooms of July (7月, chapter 7): stages 21 to 25 and their further rooms.
+#include "play/room_table.h"
+
+#include "app/assets.h"
+
+namespace {
+
+// clang-format off
+
+// 21: four orbs among four blocks, two fires and six thunders; tools ゴーストタン, ロック, ファイアール,
+// ビリガー.
+constexpr ObjectPlacement OBJECTS_21[] = {
+    gate(0, 210, 200), orb(1, 590, 180), orb(2, 160, 90), orb(3, 30, 260), orb(4, 290, 50),
+    block(10, 580, 250, 40, 120), block(11, 270, 150, 160, 25), block(12, 210, 280, 80, 25),
+    block(13, 510, 220, 40, 120),
+    thunder(14, 490, 0, 25, 90), thunder(15, 50, 90, 30, 100), thunder(16, 220, 0, 30, 90),
+    thunder(17, 340, 0, 25, 100), thunder(18, 580, 0, 30, 100), thunder(19, 400, 318, 25, 90),
+    fire(20, 110, 378, 100, 30), fire(21, 240, 378, 100, 30),
+};
+constexpr RoomDefinition ROOM_21 = {
+    21, {25, 380}, {25, 380}, 4, {0, 5, 0, 9, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_21, {}};
+
+// 22: four orbs among ten blocks, watched by ショットン ×3 and ウチアイ ×2; tools アシバ, ゴーストタン, スウジ.
+constexpr ObjectPlacement OBJECTS_22[] = {
+    gate(0, 170, 40), orb(1, 310, 370), orb(2, 58, 380), orb(3, 530, 70), orb(4, 188, 380),
+    block(10, 400, 200, 120, 30), block(11, 420, 120, 200, 30), block(12, 90, 170, 200, 30),
+    block(13, 350, 330, 80, 25), block(14, 460, 340, 150, 30), block(15, 490, 280, 120, 30),
+    block(16, 100, 80, 100, 25), block(17, 230, 80, 160, 25), block(18, 200, 250, 160, 25),
+    block(19, 30, 70, 30, 100),
+};
+constexpr EnemyPlacement ENEMIES_22[] = {
+    {0, ENEMY_SHOTTON, 100, 250, 375}, {1, ENEMY_SHOTTON, 100, 570, 220}, {2, ENEMY_SHOTTON, 100, 370, 150},
+    {3, ENEMY_UCHIAI, 500, 260, 40}, {4, ENEMY_UCHIAI, 500, 420, 280},
+};
+constexpr RoomDefinition ROOM_22 = {
+    22, {125, 275}, {125, 275}, 4, {5, 5, 2, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_22, ENEMIES_22};
+
+// 23: two orbs among six blocks; tools ロック, グラビール.
+constexpr ObjectPlacement OBJECTS_23[] = {
+    gate(0, 480, 370), orb(1, 290, 70), orb(2, 270, 370),
+    block(10, 0, 200, 160, 25), block(11, 550, 260, 30, 100), block(12, 490, 80, 100, 25),
+    block(13, 140, 110, 120, 30), block(14, 340, 170, 160, 25), block(15, 440, 280, 80, 25),
+};
+constexpr RoomDefinition ROOM_23 = {
+    23, {25, 375}, {25, 375}, 2, {0, 0, 0, 1, 2, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_23, {}};
+
+// 24: four orbs among five blocks, two fires and two thunders, watched by ハグルマン; tools
+// ゴーストタン, スウジ, ロック, グラビール, ファイアール, ビリガー, アマモリ.
+constexpr ObjectPlacement OBJECTS_24[] = {
+    gate(0, 80, 110), orb(1, 360, 40), orb(2, 530, 180), orb(3, 580, 60), orb(4, 160, 260),
+    block(10, 310, 140, 100, 25), block(11, 550, 310, 80, 25), block(12, 110, 180, 80, 25),
+    block(13, 20, 310, 150, 30), block(14, 450, 130, 40, 120),
+    thunder(15, 240, 0, 25, 100), thunder(16, 430, 0, 30, 90),
+    fire(17, 490, 383, 100, 25), fire(18, 40, 378, 100, 30),
+};
+constexpr EnemyPlacement ENEMIES_24[] = {{0, ENEMY_HAGURUMAN, 1000, 170, 70}};
+constexpr RoomDefinition ROOM_24 = {
+    24, {300, 300}, {300, 300}, 4, {0, 9, 9, 4, 2, 2, 9, 9}, SOUND_STAGE_MUSIC, OBJECTS_24, ENEMIES_24};
+
+// 25: four orbs among six blocks, watched by オウセンカ; tools ファイアール, ビリガー, アマモリ.
+constexpr ObjectPlacement OBJECTS_25[] = {
+    gate(0, 300, 370), orb(1, 70, 140), orb(2, 330, 140), orb(3, 560, 210), orb(4, 610, 240),
+    block(10, 390, 260, 120, 30), block(11, 460, 320, 100, 25), block(12, 420, 90, 30, 100),
+    block(13, 210, 120, 50, 150), block(14, 80, 70, 100, 25), block(15, 150, 150, 30, 100),
+};
+constexpr EnemyPlacement ENEMIES_25[] = {{0, BOSS_OUSENKA, 2000, 480, 200}};
+constexpr RoomDefinition ROOM_25 = {
+    25, {25, 380}, {25, 380}, 4, {0, 0, 0, 0, 0, 6, 6, 6}, SOUND_BOSS_MUSIC, OBJECTS_25, ENEMIES_25};
+
+// 125: four orbs in an open room, watched by オウセンカ; tools アシバ, スウジ, グラビール, ファイアール, ビリガー,
+// アマモリ.
+constexpr ObjectPlacement OBJECTS_125[] = {
+    gate(0, 580, 370), orb(1, 388, 380), orb(2, 450, 200), orb(3, 318, 380), orb(4, 80, 140),
+};
+constexpr EnemyPlacement ENEMIES_125[] = {{0, BOSS_OUSENKA, 2000, 480, 200}};
+constexpr RoomDefinition ROOM_125 = {
+    125, {25, 380}, {25, 380}, 4, {6, 0, 6, 0, 6, 6, 6, 6}, NO_MUSIC, OBJECTS_125, ENEMIES_125};
+
+// 225: the boss オウセンカ; tools アシバ, ゴーストタン, スウジ, ファイアール, ビリガー, アマモリ.
+constexpr EnemyPlacement ENEMIES_225[] = {{0, BOSS_OUSENKA, 2000, 480, 200}};
+constexpr RoomDefinition ROOM_225 = {
+    225, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_225};
+
+// clang-format on
+
+constexpr RoomDefinition ROOMS[] = {ROOM_21, ROOM_22, ROOM_23, ROOM_24, ROOM_25, ROOM_125, ROOM_225};
+
+}  // namespace
+
+std::span<const RoomDefinition> july_rooms() { return ROOMS; }

@@ -1,0 +1,93 @@
+// The rooms of September (9月, chapter 9): stages 30 to 33 and their further rooms.
+#include "play/room_table.h"
+
+#include "app/assets.h"
+
+namespace {
+
+// clang-format off
+
+// 30: two orbs among eleven blocks, three fires and two thunders, watched by イカルケンシ ×4, くもぱち
+// ×3 and かりゅう ×3; tools アシバ, ゴーストタン, ファイアール, ビリガー.
+constexpr ObjectPlacement OBJECTS_30[] = {
+    gate(0, 580, 70), orb(1, 360, 40), orb(2, 570, 310),
+    block(10, 90, 140, 150, 30), block(11, 520, 120, 120, 30), block(12, 520, 240, 100, 25),
+    block(13, 460, 270, 30, 100), block(14, 380, 150, 30, 100), block(15, 370, 80, 80, 25),
+    block(16, 300, 150, 40, 120), block(17, 0, 200, 200, 30), block(18, 110, 300, 80, 25),
+    block(19, 250, 320, 80, 25), block(20, 30, 70, 30, 100),
+    thunder(21, 180, 0, 25, 90), thunder(22, 400, 308, 30, 100),
+    fire(23, 230, 383, 100, 25), fire(24, 530, 378, 100, 30), fire(25, 460, 180, 100, 25),
+};
+constexpr EnemyPlacement ENEMIES_30[] = {
+    {0, ENEMY_IKARUKENSHI, 100, 260, 240}, {1, ENEMY_IKARUKENSHI, 100, 300, 40},
+    {2, ENEMY_IKARUKENSHI, 100, 500, 70}, {3, ENEMY_IKARUKENSHI, 100, 40, 290},
+    {4, ENEMY_KUMOPACHI, 100, 100, 90}, {5, ENEMY_KUMOPACHI, 100, 240, 50},
+    {6, ENEMY_KUMOPACHI, 100, 320, 100}, {7, ENEMY_KARYUU, 100, 490, 240}, {8, ENEMY_KARYUU, 100, 520, 320},
+    {9, ENEMY_KARYUU, 100, 120, 260, {.param1 = 2}},
+};
+constexpr RoomDefinition ROOM_30 = {
+    30, {100, 400}, {100, 400}, 2, {8, 1, 0, 0, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_30, ENEMIES_30};
+
+// 31: an orb among eight waters, twelve fires and seven thunders; tools アマモリ.
+constexpr ObjectPlacement OBJECTS_31[] = {
+    gate(0, 60, 140), orb(1, 510, 30),
+    thunder(10, 420, 318, 30, 90), thunder(11, 330, 308, 25, 100), thunder(12, 410, 0, 30, 90),
+    thunder(13, 150, 170, 30, 90), thunder(14, 240, 0, 25, 100), thunder(15, 240, 318, 25, 90),
+    thunder(16, 230, 180, 30, 90),
+    fire(17, 540, 378, 100, 30), fire(18, 100, 378, 100, 30), fire(19, 450, 260, 100, 25),
+    fire(20, 470, 150, 100, 25), fire(21, 270, 120, 100, 30), fire(22, 510, 80, 100, 30),
+    fire(23, 110, 130, 100, 30), fire(24, 330, 260, 100, 30), fire(25, 0, 200, 100, 30),
+    fire(26, 10, 290, 100, 30), fire(27, 50, 70, 100, 25), fire(28, 410, 200, 100, 25),
+    water(29, 610, 300, 30), water(30, 330, 40, 30), water(31, 190, 50, 30), water(32, 615, 225, 25),
+    water(33, 345, 205, 25), water(34, 525, 335, 25), water(35, 170, 310, 30), water(36, 415, 125, 25),
+};
+constexpr RoomDefinition ROOM_31 = {
+    31, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_31, {}};
+
+// 32: five orbs among nine glasses, watched by ランチャード ×2; tools ファイアール, ビリガー, アマモリ.
+constexpr ObjectPlacement OBJECTS_32[] = {
+    gate(0, 30, 370), orb(1, 330, 150), orb(2, 578, 380), orb(3, 60, 240), orb(4, 600, 50),
+    orb(5, 148, 380),
+    glass(10, 100, 250, 100, 25, 50), glass(11, 240, 230, 150, 25, 150), glass(12, 160, 150, 100, 25, 100),
+    glass(13, 420, 190, 100, 25, 100), glass(14, 190, 330, 150, 25, 50), glass(15, 400, 290, 150, 25, 100),
+    glass(16, 400, 100, 150, 25, 20), glass(17, 10, 130, 120, 25, 20), glass(18, 250, 80, 120, 25, 150),
+};
+constexpr EnemyPlacement ENEMIES_32[] = {
+    {0, ENEMY_LAUNCHARD, 5000, 100, 310, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 510, 375},
+};
+constexpr RoomDefinition ROOM_32 = {
+    32, {100, 50}, {100, 50}, 5, {0, 0, 0, 0, 0, 9, 9, 9}, SOUND_STAGE_MUSIC, OBJECTS_32, ENEMIES_32};
+
+// 33: three orbs among five blocks, watched by リタルジオ; tools アシバ, グラビール.
+constexpr ObjectPlacement OBJECTS_33[] = {
+    gate(0, 300, 370), orb(1, 470, 160), orb(2, 518, 380), orb(3, 390, 370),
+    block(10, 170, 150, 100, 25), block(11, 340, 280, 200, 30), block(12, 30, 260, 150, 30),
+    block(13, 370, 90, 50, 150), block(14, 100, 70, 200, 30),
+};
+constexpr EnemyPlacement ENEMIES_33[] = {{0, BOSS_RITARUJIO, 7000, 520, 220}};
+constexpr RoomDefinition ROOM_33 = {
+    33, {25, 25}, {100, 100}, 3, {7, 0, 0, 0, 7, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_33, ENEMIES_33};
+
+// 133: three orbs in an open room, watched by リタルジオ; tools アシバ, ロック.
+constexpr ObjectPlacement OBJECTS_133[] = {
+    gate(0, 320, 370), orb(1, 98, 380), orb(2, 140, 320), orb(3, 568, 380),
+};
+constexpr EnemyPlacement ENEMIES_133[] = {{0, BOSS_RITARUJIO, 7000, 520, 220}};
+constexpr RoomDefinition ROOM_133 = {
+    133, {25, 25}, {100, 100}, 3, {5, 0, 0, 5, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_133, ENEMIES_133};
+
+// 233: the boss リタルジオ by a block; tools アシバ, ゴーストタン.
+constexpr ObjectPlacement OBJECTS_233[] = {
+    block(10, 270, 240, 100, 25),
+};
+constexpr EnemyPlacement ENEMIES_233[] = {{0, BOSS_RITARUJIO, 7000, 520, 220}};
+constexpr RoomDefinition ROOM_233 = {
+    233, {25, 355}, {100, 100}, 0, {7, 8, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_233, ENEMIES_233};
+
+// clang-format on
+
+constexpr RoomDefinition ROOMS[] = {ROOM_30, ROOM_31, ROOM_32, ROOM_33, ROOM_133, ROOM_233};
+
+}  // namespace
+
+std::span<const RoomDefinition> september_rooms() { return ROOMS; }

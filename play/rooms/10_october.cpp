@@ -1,0 +1,117 @@
+// The rooms of October (10月, chapter 10): stages 34 to 38 and their further rooms.
+#include "play/room_table.h"
+
+#include "app/assets.h"
+
+namespace {
+
+// clang-format off
+
+// 34: three orbs among six blocks, a fire and seven thunders, watched by くもぱち ×5 and かりゅう;
+// tools ロック, グラビール, ファイアール, ビリガー.
+constexpr ObjectPlacement OBJECTS_34[] = {
+    gate(0, 430, 220), orb(1, 590, 190), orb(2, 270, 230), orb(3, 150, 30), orb(4, 510, 50),
+    block(10, 80, 210, 150, 30), block(11, 260, 150, 150, 30), block(12, 510, 310, 120, 30),
+    block(13, 480, 110, 40, 120), block(14, 400, 270, 80, 25), block(15, 80, 270, 30, 100),
+    thunder(16, 280, 0, 25, 100), thunder(17, 310, 308, 25, 100), thunder(18, 160, 308, 25, 100),
+    thunder(19, 400, 0, 30, 90), thunder(20, 210, 0, 25, 100), thunder(21, 580, 0, 30, 100),
+    thunder(22, 240, 308, 30, 100),
+    fire(23, 400, 383, 100, 25),
+};
+constexpr EnemyPlacement ENEMIES_34[] = {
+    {0, ENEMY_KUMOPACHI, 100, 340, 270}, {1, ENEMY_KUMOPACHI, 100, 340, 40},
+    {2, ENEMY_KUMOPACHI, 100, 400, 330}, {3, ENEMY_KUMOPACHI, 100, 130, 90},
+    {4, ENEMY_KUMOPACHI, 100, 580, 250}, {10, ENEMY_KARYUU, 100, 160, 160, {.param1 = 2}},
+};
+constexpr RoomDefinition ROOM_34 = {
+    34, {25, 50}, {25, 50}, 3, {0, 0, 0, 1, 1, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_34, ENEMIES_34};
+
+// 35: three orbs among four blocks, ten waters and a fire, watched by かりゅう ×2; tools ゴーストタン,
+// ファイアール, ビリガー, アマモリ.
+constexpr ObjectPlacement OBJECTS_35[] = {
+    gate(0, 400, 370), orb(1, 540, 50), orb(2, 20, 210), orb(3, 80, 30),
+    block(10, 340, 160, 100, 25), block(11, 60, 240, 160, 25), block(12, 150, 330, 200, 30),
+    block(13, 100, 80, 30, 100),
+    fire(14, 450, 378, 100, 30),
+    water(15, 545, 165, 75), water(16, 40, 120, 30), water(17, 220, 170, 30), water(18, 320, 40, 30),
+    water(19, 410, 290, 30), water(20, 210, 60, 50), water(21, 510, 290, 30), water(22, 610, 320, 30),
+    water(23, 320, 280, 30), water(24, 470, 40, 30),
+};
+constexpr EnemyPlacement ENEMIES_35[] = {
+    {0, ENEMY_KARYUU, 100, 290, 120, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 430, 110},
+};
+constexpr RoomDefinition ROOM_35 = {
+    35, {25, 380}, {25, 380}, 3, {0, 1, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_35, ENEMIES_35};
+
+// 36: two orbs among three blocks, four waters, a fire and four thunders, watched by ウチアイ;
+// tools アシバ, ロック, グラビール, ファイアール.
+constexpr ObjectPlacement OBJECTS_36[] = {
+    gate(0, 470, 370), orb(1, 190, 70), orb(2, 380, 70),
+    block(10, 230, 70, 100, 25), block(11, 0, 190, 150, 30), block(12, 210, 160, 100, 25),
+    thunder(13, 180, 308, 25, 100), thunder(14, 540, 0, 30, 90), thunder(15, 60, 318, 25, 90),
+    thunder(16, 600, 120, 30, 90),
+    fire(17, 300, 383, 100, 25),
+    water(18, 580, 340, 30), water(19, 380, 250, 40), water(20, 490, 260, 30), water(21, 460, 70, 30),
+};
+constexpr EnemyPlacement ENEMIES_36[] = {{0, ENEMY_UCHIAI, 500, 250, 375}};
+constexpr RoomDefinition ROOM_36 = {
+    36, {60, 50}, {60, 50}, 2, {2, 0, 0, 2, 1, 1, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_36, ENEMIES_36};
+
+// 37: four orbs among ten blocks, watched by ショットン ×2, ハコマスター and ウチアイ ×2; tools アシバ, ロック,
+// グラビール.
+constexpr ObjectPlacement OBJECTS_37[] = {
+    gate(0, 580, 60), orb(1, 20, 240), orb(2, 310, 230), orb(3, 230, 260), orb(4, 470, 40),
+    block(10, 350, 270, 150, 30), block(11, 460, 130, 160, 25), block(12, 360, 210, 160, 25),
+    block(13, 10, 170, 200, 30), block(14, 510, 340, 100, 25), block(15, 60, 80, 200, 30),
+    block(16, 260, 340, 200, 30), block(17, 310, 80, 120, 30), block(18, 260, 140, 80, 25),
+    block(19, 40, 340, 200, 30),
+};
+constexpr EnemyPlacement ENEMIES_37[] = {
+    {0, ENEMY_SHOTTON, 100, 590, 210}, {1, ENEMY_SHOTTON, 100, 330, 40},
+    {2, ENEMY_HAKOMASTER, 1000, 420, 40}, {3, ENEMY_UCHIAI, 500, 300, 290},
+    {4, ENEMY_UCHIAI, 500, 580, 280},
+};
+constexpr RoomDefinition ROOM_37 = {
+    37, {125, 275}, {125, 275}, 4, {9, 0, 0, 9, 9, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_37, ENEMIES_37};
+
+// 38: an orb by a water, watched by くもぱち ×3 and ワタバチバチ; tools アシバ, グラビール, ファイアール, ビリガー,
+// アマモリ.
+constexpr ObjectPlacement OBJECTS_38[] = {
+    gate(0, 530, 370), orb(1, 400, 40),
+    water(10, 250, 160, 60),
+};
+constexpr EnemyPlacement ENEMIES_38[] = {
+    {0, ENEMY_KUMOPACHI, 100, 230, 375}, {1, ENEMY_KUMOPACHI, 100, 340, 375},
+    {2, ENEMY_KUMOPACHI, 100, 430, 375}, {10, BOSS_WATABACHIBACHI, 8000, 500, 160, {.aux2 = 50}},
+};
+constexpr RoomDefinition ROOM_38 = {
+    38, {50, 350}, {100, 100}, 1, {1, 0, 0, 0, 8, 8, 8, 8}, SOUND_BOSS_MUSIC, OBJECTS_38, ENEMIES_38};
+
+// 138: eight orbs in an open room, watched by ワタバチバチ; tools アシバ.
+constexpr ObjectPlacement OBJECTS_138[] = {
+    gate(0, 470, 370), orb(1, 238, 380), orb(2, 510, 250), orb(3, 308, 380), orb(4, 138, 380),
+    orb(5, 360, 320), orb(6, 340, 260), orb(7, 60, 130), orb(8, 568, 380),
+};
+constexpr EnemyPlacement ENEMIES_138[] = {{10, BOSS_WATABACHIBACHI, 8000, 500, 160, {.aux2 = 50}}};
+constexpr RoomDefinition ROOM_138 = {
+    138, {50, 350}, {100, 100}, 8, {8, 0, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_138, ENEMIES_138};
+
+// 238: the boss ワタバチバチ with くもぱち ×3 and ランチャード, among two glasses; tools アシバ, ゴーストタン.
+constexpr ObjectPlacement OBJECTS_238[] = {
+    glass(10, 490, 300, 150, 25, 150), glass(11, 10, 110, 150, 25, 100),
+};
+constexpr EnemyPlacement ENEMIES_238[] = {
+    {0, ENEMY_KUMOPACHI, 100, 180, 375}, {1, ENEMY_KUMOPACHI, 100, 420, 375},
+    {2, ENEMY_KUMOPACHI, 100, 280, 375}, {3, ENEMY_LAUNCHARD, 5000, 600, 375},
+    {10, BOSS_WATABACHIBACHI, 8000, 500, 160, {.aux2 = 50}},
+};
+constexpr RoomDefinition ROOM_238 = {
+    238, {50, 250}, {100, 100}, 0, {8, 8, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_238, ENEMIES_238};
+
+// clang-format on
+
+constexpr RoomDefinition ROOMS[] = {ROOM_34, ROOM_35, ROOM_36, ROOM_37, ROOM_38, ROOM_138, ROOM_238};
+
+}  // namespace
+
+std::span<const RoomDefinition> october_rooms() { return ROOMS; }

@@ -1,0 +1,102 @@
+// The rooms of November (11月, chapter 11): stages 39 to 42 and their further rooms.
+#include "play/room_table.h"
+
+#include "app/assets.h"
+
+namespace {
+
+// clang-format off
+
+// 39: four orbs among eight blocks, four arrow blocks, five waters, three fires and two
+// thunders, watched by コルフィ; tools アシバ, ゴーストタン, グラビール, ファイアール, ビリガー, アマモリ.
+constexpr ObjectPlacement OBJECTS_39[] = {
+    gate(0, 585, 286), orb(1, 180, 30), orb(2, 420, 40), orb(3, 130, 30), orb(4, 260, 340),
+    block(10, 490, 110, 100, 25), block(11, 120, 270, 150, 30), block(12, 490, 190, 100, 25),
+    block(13, 130, 120, 100, 25), block(14, 370, 80, 50, 150), block(15, 330, 330, 160, 25),
+    block(16, 290, 80, 50, 150), block(17, 100, 190, 150, 30),
+    arrow(18, 120, 340, 100, 25, 1), arrow(19, 450, 250, 100, 25, 1), arrow(20, 520, 320, 120, 25, 1),
+    arrow(21, 130, 70, 120, 25, 3),
+    thunder(22, 590, 0, 25, 100), thunder(23, 70, 280, 25, 100),
+    fire(24, 520, 383, 100, 25), fire(25, 330, 378, 100, 30), fire(26, 200, 383, 100, 25),
+    water(27, 510, 40, 30), water(28, 85, 155, 25), water(29, 350, 40, 30), water(30, 320, 280, 30),
+    water(31, 415, 265, 25),
+};
+constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 90, 100}};
+constexpr RoomDefinition ROOM_39 = {
+    39, {25, 25}, {25, 25}, 4, {2, 3, 0, 0, 1, 2, 1, 2}, SOUND_STAGE_MUSIC, OBJECTS_39, ENEMIES_39};
+
+// 40: six orbs among seven blocks, four waters, four fires and three thunders, watched by
+// コルフィ ×3; tools ゴーストタン, グラビール, ファイアール, ビリガー, アマモリ.
+constexpr ObjectPlacement OBJECTS_40[] = {
+    gate(0, 420, 250), orb(1, 600, 240), orb(2, 610, 130), orb(3, 138, 380), orb(4, 140, 320),
+    orb(5, 490, 270), orb(6, 270, 40),
+    block(10, 300, 320, 200, 30), block(11, 530, 230, 30, 100), block(12, 170, 240, 200, 30),
+    block(13, 160, 160, 200, 30), block(14, 270, 90, 200, 30), block(15, 20, 80, 80, 25),
+    block(16, 390, 180, 100, 25),
+    thunder(17, 600, 0, 25, 90), thunder(18, 190, 318, 30, 90), thunder(19, 530, 90, 25, 90),
+    fire(20, 530, 378, 100, 30), fire(21, 0, 378, 100, 30), fire(22, 370, 383, 100, 25),
+    fire(23, 250, 383, 100, 25),
+    water(24, 50, 220, 40), water(25, 350, 40, 30), water(26, 60, 310, 30), water(27, 480, 40, 30),
+};
+constexpr EnemyPlacement ENEMIES_40[] = {
+    {0, ENEMY_KORUFI, 100, 550, 50}, {1, ENEMY_KORUFI, 100, 130, 250}, {2, ENEMY_KORUFI, 100, 260, 310},
+};
+constexpr RoomDefinition ROOM_40 = {
+    40, {175, 25}, {175, 25}, 6, {0, 9, 0, 0, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_40, ENEMIES_40};
+
+// 41: three orbs among three blocks, eight waters, nine fires and six thunders; tools アシバ,
+// ロック.
+constexpr ObjectPlacement OBJECTS_41[] = {
+    gate(0, 560, 50), orb(1, 240, 310), orb(2, 480, 280), orb(3, 280, 200),
+    block(10, 110, 340, 80, 25), block(11, 230, 240, 200, 30), block(12, 410, 100, 80, 25),
+    thunder(13, 220, 0, 25, 100), thunder(14, 470, 318, 30, 90), thunder(15, 610, 0, 30, 90),
+    thunder(16, 290, 308, 25, 100), thunder(17, 540, 90, 25, 100), thunder(18, 320, 100, 30, 100),
+    fire(19, 540, 378, 100, 30), fire(20, 70, 300, 100, 30), fire(21, 340, 378, 100, 30),
+    fire(22, 340, 300, 100, 30), fire(23, 140, 150, 100, 25), fire(24, 470, 210, 100, 25),
+    fire(25, 380, 160, 100, 30), fire(26, 120, 383, 100, 25), fire(27, 420, 60, 100, 25),
+    water(28, 140, 50, 30), water(29, 580, 310, 30), water(30, 340, 50, 30), water(31, 85, 135, 25),
+    water(32, 100, 230, 30), water(33, 180, 240, 30), water(34, 615, 185, 25), water(35, 275, 145, 25),
+};
+constexpr RoomDefinition ROOM_41 = {
+    41, {25, 25}, {25, 380}, 3, {9, 0, 0, 9, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_41, {}};
+
+// 42: four orbs among three waters, watched by コルフィ ×2 and コルフィゼータ; tools アシバ, スウジ, ロック,
+// ファイアール, ビリガー.
+constexpr ObjectPlacement OBJECTS_42[] = {
+    gate(0, 450, 370), orb(1, 460, 150), orb(2, 248, 380), orb(3, 390, 50), orb(4, 550, 290),
+    water(10, 370, 230, 40), water(11, 220, 180, 50), water(12, 90, 50, 30),
+};
+constexpr EnemyPlacement ENEMIES_42[] = {
+    {0, ENEMY_KORUFI, 100, 280, 40}, {1, ENEMY_KORUFI, 100, 90, 140},
+    {2, BOSS_KORUFI_ZETA, 10000, 490, 200},
+};
+constexpr RoomDefinition ROOM_42 = {
+    42, {25, 350}, {100, 100}, 4, {9, 0, 9, 9, 0, 9, 9, 0}, SOUND_BOSS_MUSIC, OBJECTS_42, ENEMIES_42};
+
+// 142: four orbs among three waters, watched by コルフィゼータ; tools グラビール.
+constexpr ObjectPlacement OBJECTS_142[] = {
+    gate(0, 520, 370), orb(1, 600, 360), orb(2, 320, 340), orb(3, 30, 70), orb(4, 480, 30),
+    water(10, 200, 320, 40), water(11, 290, 160, 30), water(12, 410, 360, 30),
+};
+constexpr EnemyPlacement ENEMIES_142[] = {{0, BOSS_KORUFI_ZETA, 10000, 490, 200}};
+constexpr RoomDefinition ROOM_142 = {
+    142, {25, 350}, {100, 100}, 4, {0, 0, 0, 0, 9, 0, 0, 0}, NO_MUSIC, OBJECTS_142, ENEMIES_142};
+
+// 242: the boss コルフィゼータ with コルフィ ×3, among three waters; tools ゴーストタン, アマモリ.
+constexpr ObjectPlacement OBJECTS_242[] = {
+    water(10, 450, 160, 60), water(11, 280, 250, 60), water(12, 300, 90, 50),
+};
+constexpr EnemyPlacement ENEMIES_242[] = {
+    {0, ENEMY_KORUFI, 100, 50, 130}, {1, ENEMY_KORUFI, 100, 160, 50}, {2, ENEMY_KORUFI, 100, 530, 290},
+    {3, BOSS_KORUFI_ZETA, 12000, 490, 200},
+};
+constexpr RoomDefinition ROOM_242 = {
+    242, {25, 350}, {100, 100}, 0, {0, 9, 0, 0, 0, 0, 0, 9}, NO_MUSIC, OBJECTS_242, ENEMIES_242};
+
+// clang-format on
+
+constexpr RoomDefinition ROOMS[] = {ROOM_39, ROOM_40, ROOM_41, ROOM_42, ROOM_142, ROOM_242};
+
+}  // namespace
+
+std::span<const RoomDefinition> november_rooms() { return ROOMS; }

@@ -1,0 +1,155 @@
+// The rooms of December (12月, chapter 12): stages 43 to 47 and their further rooms.
+#include "play/room_table.h"
+
+#include "app/assets.h"
+
+namespace {
+
+// clang-format off
+
+// 43: an orb among eight waters, twelve fires and seven thunders, watched by ショットン ×2; tools
+// アマモリ.
+constexpr ObjectPlacement OBJECTS_43[] = {
+    gate(0, 420, 370), orb(1, 300, 40),
+    thunder(10, 460, 0, 30, 90), thunder(11, 230, 0, 25, 90), thunder(12, 340, 318, 30, 90),
+    thunder(13, 570, 0, 30, 90), thunder(14, 350, 0, 30, 100), thunder(15, 450, 230, 25, 100),
+    thunder(16, 600, 140, 30, 90),
+    fire(17, 460, 378, 100, 30), fire(18, 140, 383, 100, 25), fire(19, 100, 290, 100, 25),
+    fire(20, 190, 140, 100, 30), fire(21, 50, 70, 100, 30), fire(22, 350, 180, 100, 25),
+    fire(23, 90, 230, 100, 30), fire(24, 0, 170, 100, 30), fire(25, 480, 160, 100, 30),
+    fire(26, 470, 110, 100, 25), fire(27, 540, 290, 100, 30), fire(28, 0, 120, 100, 30),
+    water(29, 270, 240, 40), water(30, 400, 260, 30), water(31, 40, 260, 30), water(32, 595, 365, 25),
+    water(33, 280, 370, 30), water(34, 140, 170, 30), water(35, 550, 240, 30), water(36, 425, 135, 25),
+};
+constexpr EnemyPlacement ENEMIES_43[] = {
+    {0, ENEMY_SHOTTON, 100, 420, 60}, {1, ENEMY_SHOTTON, 100, 280, 310},
+};
+constexpr RoomDefinition ROOM_43 = {
+    43, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_43, ENEMIES_43};
+
+// 44: the boss ペジョン among a block and three glasses; tools ゴーストタン, ロック.
+constexpr ObjectPlacement OBJECTS_44[] = {
+    block(10, 320, 120, 120, 30),
+    glass(11, 480, 190, 120, 25, 50), glass(12, 0, 200, 100, 25, 100), glass(13, 310, 340, 120, 25, 20),
+};
+constexpr EnemyPlacement ENEMIES_44[] = {{0, BOSS_PEJON, 300, 450, 100, {.param1 = 1}}};
+constexpr RoomDefinition ROOM_44 = {
+    44, {125, 50}, {100, 100}, 0, {0, 3, 0, 2, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_44, ENEMIES_44};
+
+// 45: the boss ガーゴイル with ウチアイ ×6, by an arrow block; tools ゴーストタン, グラビール.
+constexpr ObjectPlacement OBJECTS_45[] = {
+    arrow(10, 430, 300, 120, 25, 1),
+};
+constexpr EnemyPlacement ENEMIES_45[] = {
+    {0, ENEMY_UCHIAI, 500, 260, 375}, {1, ENEMY_UCHIAI, 500, 340, 375}, {2, ENEMY_UCHIAI, 500, 430, 375},
+    {3, ENEMY_UCHIAI, 500, 510, 375}, {4, ENEMY_UCHIAI, 500, 600, 375}, {5, ENEMY_UCHIAI, 500, 190, 375},
+    {6, BOSS_GARGOYLE, 800, 520, 120},
+};
+constexpr RoomDefinition ROOM_45 = {
+    45, {50, 350}, {100, 100}, 0, {0, 1, 0, 0, 2, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_45, ENEMIES_45};
+
+// 46: the boss 死神ゴッド among eight blocks; tools ゴーストタン.
+constexpr ObjectPlacement OBJECTS_46[] = {
+    block(10, 60, 230, 160, 25), block(11, 310, 210, 100, 25), block(12, 570, 80, 50, 150),
+    block(13, 270, 100, 160, 25), block(14, 60, 170, 160, 25), block(15, 310, 270, 80, 25),
+    block(16, 150, 310, 120, 30), block(17, 340, 330, 150, 30),
+};
+constexpr EnemyPlacement ENEMIES_46[] = {{0, BOSS_SHINIGAMI_GOD, 3000, 500, 160}};
+constexpr RoomDefinition ROOM_46 = {
+    46, {50, 20}, {100, 100}, 0, {0, 9, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_46, ENEMIES_46};
+
+// 47: two orbs in an open room, watched by ヨタ; tools アシバ, スウジ, ロック, グラビール.
+constexpr ObjectPlacement OBJECTS_47[] = {
+    gate(0, 160, 370), orb(1, 610, 160), orb(2, 390, 140),
+};
+constexpr EnemyPlacement ENEMIES_47[] = {{0, BOSS_YOTA, 6000, 490, 200}};
+constexpr RoomDefinition ROOM_47 = {
+    47, {50, 50}, {100, 100}, 2, {9, 0, 9, 9, 9, 0, 0, 0}, SOUND_HEAVY_MUSIC, OBJECTS_47, ENEMIES_47};
+
+// 144: the boss グロウ with イカルケンシ ×7, by an arrow block; tools アシバ, ゴーストタン, ロック, グラビール,
+// ファイアール, ビリガー, アマモリ.
+constexpr ObjectPlacement OBJECTS_144[] = {
+    arrow(10, 290, 340, 120, 25, -3),
+};
+constexpr EnemyPlacement ENEMIES_144[] = {
+    {0, BOSS_GUROU, 2000, 540, 300, {.aux1 = 1.75, .aux2 = 120}}, {1, ENEMY_IKARUKENSHI, 100, 200, 375},
+    {2, ENEMY_IKARUKENSHI, 100, 500, 375}, {3, ENEMY_IKARUKENSHI, 100, 590, 375},
+    {4, ENEMY_IKARUKENSHI, 100, 370, 150}, {5, ENEMY_IKARUKENSHI, 100, 430, 280},
+    {6, ENEMY_IKARUKENSHI, 100, 100, 110}, {7, ENEMY_IKARUKENSHI, 100, 580, 220},
+};
+constexpr RoomDefinition ROOM_144 = {
+    144, {25, 380}, {25, 380}, 0, {9, 9, 0, 9, 9, 9, 9, 9}, NO_MUSIC, OBJECTS_144, ENEMIES_144};
+
+// 145: the boss ハガネイヌ with かりゅう ×4, among two blocks; all eight nuika.
+constexpr ObjectPlacement OBJECTS_145[] = {
+    block(10, 160, 160, 200, 30), block(11, 190, 310, 100, 25),
+};
+constexpr EnemyPlacement ENEMIES_145[] = {
+    {0, ENEMY_KARYUU, 100, 120, 120, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 250, 375, {.param1 = 2}},
+    {2, ENEMY_KARYUU, 100, 350, 375}, {3, ENEMY_KARYUU, 100, 520, 375},
+    {10, BOSS_HAGANEINU, 1000, 500, 200, {.param1 = 100, .aux2 = 5}},
+};
+constexpr RoomDefinition ROOM_145 = {
+    145, {25, 300}, {25, 380}, 0, {6, 6, 6, 6, 6, 6, 6, 6}, NO_MUSIC, OBJECTS_145, ENEMIES_145};
+
+// 146: the boss リタルジオ by a block; tools アシバ, ゴーストタン.
+constexpr ObjectPlacement OBJECTS_146[] = {
+    block(10, 390, 120, 200, 30),
+};
+constexpr EnemyPlacement ENEMIES_146[] = {{0, BOSS_RITARUJIO, 1200, 520, 220}};
+constexpr RoomDefinition ROOM_146 = {
+    146, {25, 355}, {100, 100}, 0, {1, 6, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_146, ENEMIES_146};
+
+// 147: the boss ヨタ; tools ゴーストタン, ロック.
+constexpr EnemyPlacement ENEMIES_147[] = {{0, BOSS_YOTA, 6000, 490, 200}};
+constexpr RoomDefinition ROOM_147 = {
+    147, {50, 50}, {100, 100}, 0, {0, 5, 0, 5, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_147};
+
+// 244: the boss ヴェール with ハコマスター ×2; tools アシバ, ゴーストタン.
+constexpr EnemyPlacement ENEMIES_244[] = {
+    {0, ENEMY_HAKOMASTER, 1000, 500, 375}, {1, ENEMY_HAKOMASTER, 1000, 370, 375},
+    {2, BOSS_VEIL, 1500, 500, 300, {.param2 = 1, .param3 = 1, .aux2 = 200, .random_timer = 100}},
+};
+constexpr RoomDefinition ROOM_244 = {
+    244, {50, 350}, {100, 100}, 0, {7, 5, 0, 0, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_244};
+
+// 245: the boss オウセンカ; tools アシバ, ゴーストタン, スウジ, ファイアール, ビリガー, アマモリ.
+constexpr EnemyPlacement ENEMIES_245[] = {{0, BOSS_OUSENKA, 2000, 480, 200, {.aux2 = 100}}};
+constexpr RoomDefinition ROOM_245 = {
+    245, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_245};
+
+// 246: the boss ワタバチバチ with ランチャード, among three swinging blocks and an arrow block; tools
+// ゴーストタン.
+constexpr ObjectPlacement OBJECTS_246[] = {
+    swing(10, 280, 150, 150, 25, 2), swing(11, 90, 140, 100, 25, 3), swing(12, 500, 70, 120, 25, 3),
+    arrow(13, 520, 340, 120, 25, -1),
+};
+constexpr EnemyPlacement ENEMIES_246[] = {
+    {0, ENEMY_LAUNCHARD, 5000, 400, 375}, {10, BOSS_WATABACHIBACHI, 3000, 500, 160, {.aux2 = 40}},
+};
+constexpr RoomDefinition ROOM_246 = {
+    246, {50, 30}, {100, 100}, 0, {0, 5, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_246, ENEMIES_246};
+
+// 247: アガナサク again, with a thirteenth drop in the third row.
+constexpr ObjectPlacement OBJECTS_247[] = {
+    water(0, 320, -50, 30), water(1, 120, -50, 30), water(2, 520, -50, 30), water(3, 260, -150, 30),
+    water(4, 60, -150, 30), water(5, 460, -150, 30), water(6, 420, -250, 30), water(7, 20, -250, 30),
+    water(8, 220, -250, 30), water(9, 620, -250, 30), water(10, 280, -350, 30), water(11, 80, -350, 30),
+    water(12, 480, -350, 30),
+};
+constexpr EnemyPlacement ENEMIES_247[] = {{0, BOSS_AGANASAKU, 15000, 490, 220}};
+constexpr RoomDefinition ROOM_247 = {
+    247, {25, 350}, {100, 100}, 0, {9, 7, 2, 8, 1, 6, 5, 4}, NO_MUSIC, OBJECTS_247, ENEMIES_247};
+
+// 346: the boss コルフィゼータ; tools アシバ, ゴーストタン, ロック, グラビール.
+constexpr EnemyPlacement ENEMIES_346[] = {{0, BOSS_KORUFI_ZETA, 5000, 490, 200}};
+constexpr RoomDefinition ROOM_346 = {
+    346, {25, 350}, {100, 100}, 0, {5, 5, 0, 5, 5, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_346};
+
+// clang-format on
+
+constexpr RoomDefinition ROOMS[] = {ROOM_43, ROOM_44, ROOM_45, ROOM_46, ROOM_47, ROOM_144, ROOM_145, ROOM_146, ROOM_147, ROOM_244, ROOM_245, ROOM_246, ROOM_247, ROOM_346};
+
+}  // namespace
+
+std::span<const RoomDefinition> december_rooms() { return ROOMS; }

@@ -1,0 +1,16 @@
+// How a room ends: the outcome step that runs the clear and failure sequences,
+// and the chapter each room belongs to.
+#pragma once
+
+#include <cstdint>
+
+// The chapter (1 to 12) of a room number, or 0 for a number that is no room.
+int32_t chapter_of_stage(int32_t room);
+
+// The last step of every play frame: turns outcome into the clear or failure
+// sequence, holds the heroine in place during it, and leaves the room when the
+// sequence has run its course.
+void process_outcome();
+
+// Frames a sequence runs before the room is left.
+constexpr int32_t SEQUENCE_FRAMES = 50;

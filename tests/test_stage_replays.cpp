@@ -1,0 +1,40 @@
+// Every stage's replay (content/replays/stage_NN.txt) plays the whole stage from
+// its first room through its last: the stage completes, counts one clear and
+// files a best time.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "play/world.h"
+#include "tests/runner_process.h"
+#include "tests/temp_dir.h"
+
+namespace {
+
+std::string replay_path(int stage) {
+    char name[64];
+    std::snprintf(name, sizeof name, "/content/replays/stage_%02d.txt", stage);
+    return std::string(NUIKA_SOURCE_DIR) + name;
+}
+
+TEST(StageReplays, EachCompletesItsStageAndFilesATime) {
+    TempWorkDir dir;
+    std::filesystem::create_directory("nuika");
+    for (int stage = 0; stage < STAGE_COUNT; stage++) {
+        const std::string path = replay_path(stage);
+        if (!std::filesystem::exists(path)) continue;
+        SCOPED_TRACE(path);
+        const std::string s = std::to_string(stage);
+        const RunnerResult r =
+            run_runner("--workdir nuika --input " + path + " --until stage-complete --show stage_clears[" +
+                       s + "] --show best_times[" + s + "][0]");
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_EQ(json_value(r.out, "selected_stage"), s);
+        EXPECT_EQ(json_value(r.out, "stage_clears[" + s + "]"), "1");
+        EXPECT_NE(json_value(r.out, "best_times[" + s + "][0]"), "0");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The pack as a whole: every picture of the catalogue, the sounds, the manifest,
+// and the installer.
+#include "tools/asset_pack/pack.h"
+
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "pack_version.h"
+#include "tools/asset_pack/manifest.h"
+#include "tools/asset_pack/picture_files.h"
+#include "tools/asset_pack/picture_table.h"
+#include "tools/asset_pack/sha256.h"
+
+namespace fs = std::filesystem;
+
+const char* pack_version() {
+    return PACK_VERSION;
+}
+
+namespace {
+
+bool write_file(const fs::path& path, const Bytes& bytes, std::string* error) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        *error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+// Written beside the target and renamed over it, so a reader never sees half a file.
+bool write_file_atomically(const fs::path& path, const std::string& text, std::string* error) {
+    const fs::path part = path.string() + ".part";
+    if (!write_file(part, Bytes(text.begin(), text.end()), error)) return false;
+    std::error_code ec;
+    fs::rename(part, path, ec);
+    if (ec) {
+        *error = "cannot replace " + path.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool write_pictures(const fs::path& dir, Manifest* manifest, std::string* error) {
+    for (const std::string& name : pack_picture_names()) {
+        cairo_surface_t* surface = render_picture(name);
+        if (!surface) {
+            *error = "no drawing for " + name;
+            return false;
+        }
+        const Bytes bytes = encode_picture(surface, format_of_name(name));
+        cairo_surface_destroy(surface);
+        const std::string path = std::string("Graph/") + name;
+        if (bytes.empty()) {
+            *error = "cannot encode " + path;
+            return false;
+        }
+        if (!write_file(dir / path, bytes, error)) return false;
+        manifest->checksums[path] = sha256_hex(bytes.data(), bytes.size());
+    }
+    return true;
+}
+
+}  // namespace
+
+bool generate_pack(const std::string& dir, std::string* error) {
+    Manifest manifest;
+    manifest.version = pack_version();
+    if (!write_pictures(dir, &manifest, error)) return false;
+    return write_file_atomically(fs::path(dir) / MANIFEST_NAME, manifest_text(manifest), error);
+}
+
+namespace {
+
+bool all_listed_files_present(const fs::path& game, const Manifest& manifest) {
+    std::error_code ec;
+    for (const auto& entry : manifest.checksums) {
+        if (!fs::exists(game / entry.first, ec)) return false;
+    }
+    return true;
+}
+
+// Puts one freshly generated file in place, unless the file there is a player's.
+bool place_file(const fs::path& fresh, const fs::path& target, const std::string& new_sum,
+                const std::string* old_sum, InstallReport* report, std::string* error) {
+    std::error_code ec;
+    if (fs::exists(target, ec)) {
+        const std::string current = sha256_of_file(target.string());
+        if (current == new_sum) return true;
+        if (old_sum == nullptr || current != *old_sum) {
+            report->kept++;
+            report->kept_files.push_back(target.string());
+            return true;
+        }
+        report->replaced++;
+    } else {
+        report->added++;
+    }
+    fs::create_directories(target.parent_path(), ec);
+    fs::rename(fresh, target, ec);
+    if (ec) {
+        *error = "cannot place " + target.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// A file is replaced only when its checksum is the one the previous manifest
+// recorded for it (it came from an older pack and nobody changed it since); a
+// missing file is filled in; anything else stays as it is.
+bool install_pack(const std::string& game_dir, InstallReport* report, std::string* error) {
+    const fs::path game(game_dir);
+    const fs::path manifest_path = game / MANIFEST_NAME;
+    const Manifest old = read_manifest(manifest_path.string());
+    if (old.version == pack_version() && all_listed_files_present(game, old)) {
+        report->up_to_date = true;
+        return true;
+    }
+
+    std::error_code ec;
+    fs::create_directories(game, ec);
+    // Generated inside the game folder so that placing a file is a rename.
+    std::string scratch_template = (game / ".asset-pack-XXXXXX").string();
+    if (!mkdtemp(scratch_template.data())) {
+        *error = "cannot make a scratch folder in " + game.string();
+        return false;
+    }
+    const fs::path scratch(scratch_template);
+    bool ok = generate_pack(scratch.string(), error);
+    Manifest fresh;
+    if (ok) fresh = read_manifest((scratch / MANIFEST_NAME).string());
+    for (auto it = fresh.checksums.begin(); ok && it != fresh.checksums.end(); ++it) {
+        const auto old_entry = old.checksums.find(it->first);
+        const std::string* old_sum = old_entry == old.checksums.end() ? nullptr : &old_entry->second;
+        ok = place_file(scratch / it->first, game / it->first, it->second, old_sum, report, error);
+    }
+    if (ok) ok = write_file_atomically(manifest_path, manifest_text(fresh), error);
+    fs::remove_all(scratch, ec);
+    return ok;
+}

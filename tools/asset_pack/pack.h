@@ -1,0 +1,25 @@
+// Writing the whole pack into a folder, and installing it beside a game without
+// ever overwriting a file a player put there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The version the manifest names: changes whenever the pack's sources do.
+const char* pack_version();
+
+// Writes dir/Graph/..., dir/Sound/... and dir/asset-pack.manifest. The output is
+// the same byte for byte on every run. False with a reason when a file could not
+// be drawn or written.
+bool generate_pack(const std::string& dir, std::string* error);
+
+struct InstallReport {
+    bool up_to_date = false;  // the manifest already named this version: nothing done
+    int added = 0;            // files that were missing
+    int replaced = 0;         // files of an older pack, unchanged since
+    int kept = 0;             // files that differ from every pack we wrote: a player's
+    std::vector<std::string> kept_files;
+};
+
+// Brings game_dir/Graph and game_dir/Sound up to this pack version (see pack.cpp).
+bool install_pack(const std::string& game_dir, InstallReport* report, std::string* error);
