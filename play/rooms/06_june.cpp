@@ -7,16 +7,18 @@ namespace {
 
 // clang-format off
 
-// 17: five orbs among nine glasses, watched by ランチャード ×2; tools ゴーストタン, スウジ.
+// 17: two ランチャード fire from wall to wall, one line under the top floor and one under the
+// middle floor; cut one line with the スウジ, wear the other down with ゴーストタン, and drop zone
+// by zone through the glass, which cracks while she stands on it, for the five orbs.
 constexpr ObjectPlacement OBJECTS_17[] = {
-    gate(0, 250, 370), orb(1, 358, 380), orb(2, 530, 230), orb(3, 370, 300), orb(4, 390, 100),
-    orb(5, 260, 40),
-    glass(10, 460, 90, 100, 25, 20), glass(11, 340, 230, 150, 25, 150), glass(12, 190, 230, 120, 25, 100),
-    glass(13, 290, 150, 100, 25, 50), glass(14, 110, 170, 120, 25, 20), glass(15, 70, 310, 100, 25, 100),
-    glass(16, 200, 90, 100, 25, 20), glass(17, 470, 340, 120, 25, 50), glass(18, 20, 240, 100, 25, 150),
+    gate(0, 580, 370), orb(1, 220, 14), orb(2, 470, 85), orb(3, 290, 140), orb(4, 70, 150),
+    orb(5, 265, 390),
+    glass(10, 0, 110, 440, 25, 300), glass(11, 440, 110, 200, 25, 20), glass(14, 180, 60, 80, 20, 300),
+    glass(12, 0, 250, 380, 25, 300), glass(13, 380, 250, 260, 25, 100), glass(15, 30, 180, 80, 20, 150),
+    glass(16, 250, 170, 80, 20, 50), glass(17, 330, 275, 25, 133, 50), glass(18, 200, 275, 25, 133, 300),
 };
 constexpr EnemyPlacement ENEMIES_17[] = {
-    {0, ENEMY_LAUNCHARD, 5000, 70, 375, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 420, 375},
+    {0, ENEMY_LAUNCHARD, 5000, 20, 300, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 620, 170},
 };
 constexpr RoomDefinition ROOM_17 = {
     17, {100, 50}, {100, 50}, 5, {0, 8, 1, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_17, ENEMIES_17};
