@@ -23,17 +23,18 @@ constexpr EnemyPlacement ENEMIES_17[] = {
 constexpr RoomDefinition ROOM_17 = {
     17, {100, 50}, {100, 50}, 5, {0, 8, 1, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_17, ENEMIES_17};
 
-// 18: three orbs among three blocks and two thunders, watched by イカルケンシ ×3 and ショットン ×2;
-// tools アシバ, ゴーストタン, ファイアール, ビリガー.
+// 18: the people stand guard and the rulers shoot from above: take thunder to pass the bolt by
+// the start, step up with アシバ, wear down the guard in the narrow ledge with a ゴーストタン for
+// the orb behind it, then cross the tower past the second bolt to the gate.
 constexpr ObjectPlacement OBJECTS_18[] = {
-    gate(0, 310, 370), orb(1, 480, 160), orb(2, 80, 230), orb(3, 60, 160),
-    block(10, 470, 80, 150, 30), block(11, 250, 160, 80, 25), block(12, 480, 220, 120, 30),
-    thunder(13, 410, 318, 30, 90), thunder(14, 540, 318, 30, 90),
+    gate(0, 600, 190), orb(1, 262, 290), orb(2, 175, 128), orb(3, 545, 165),
+    block(10, 110, 300, 170, 25), block(11, 280, 225, 360, 183), block(12, 150, 225, 130, 25),
+    thunder(13, 470, 125, 30, 100), thunder(14, 70, 308, 25, 100),
 };
 constexpr EnemyPlacement ENEMIES_18[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 210, 375}, {1, ENEMY_IKARUKENSHI, 100, 370, 140},
-    {2, ENEMY_IKARUKENSHI, 100, 490, 375}, {3, ENEMY_SHOTTON, 100, 130, 200},
-    {4, ENEMY_SHOTTON, 100, 50, 60},
+    {0, ENEMY_IKARUKENSHI, 100, 360, 200}, {1, ENEMY_IKARUKENSHI, 100, 215, 275},
+    {2, ENEMY_IKARUKENSHI, 100, 560, 200}, {3, ENEMY_SHOTTON, 100, 40, 40},
+    {4, ENEMY_SHOTTON, 100, 580, 40},
 };
 constexpr RoomDefinition ROOM_18 = {
     18, {25, 380}, {25, 380}, 3, {8, 4, 0, 0, 0, 2, 2, 0}, SOUND_STAGE_MUSIC, OBJECTS_18, ENEMIES_18};
@@ -64,16 +65,16 @@ constexpr EnemyPlacement ENEMIES_20[] = {{10, BOSS_HAGANEINU, 3000, 500, 200, {.
 constexpr RoomDefinition ROOM_20 = {
     20, {50, 50}, {100, 100}, 5, {8, 0, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_20, ENEMIES_20};
 
-// 118: three orbs among three blocks, nine fires, six thunders and a lake; tools アシバ, アマモリ.
+// 118: the people's town under the lake: take water to dive under the lid of flames, swim the
+// channel over and under the bolts for the three orbs, and climb out on アシバ to the gate.
 constexpr ObjectPlacement OBJECTS_118[] = {
-    gate(0, 382, 46), orb(1, 270, 60), orb(2, 490, 50), orb(3, 140, 60),
-    block(10, 0, 75, 100, 25), block(11, 220, 120, 80, 25), block(12, 350, 80, 100, 25),
-    thunder(13, 190, 0, 30, 90), thunder(14, 490, 100, 25, 90), thunder(15, 580, 0, 25, 100),
-    thunder(16, 230, 230, 25, 100), thunder(17, 50, 230, 30, 100), thunder(18, 390, 160, 25, 90),
-    fire(19, 300, 310, 100, 30), fire(20, 500, 250, 100, 25), fire(21, 90, 140, 100, 25),
-    fire(22, 540, 320, 100, 25), fire(23, 260, 180, 100, 25), fire(24, 100, 250, 100, 25),
-    fire(25, 540, 160, 100, 30), fire(26, 100, 320, 100, 25), fire(27, 50, 190, 100, 30),
-    lake(28, 390),
+    lake(0, 240), gate(1, 590, 80), orb(2, 195, 390), orb(3, 375, 275), orb(4, 465, 390),
+    block(10, 0, 75, 90, 25), block(11, 530, 110, 110, 25), block(12, 260, 120, 40, 25),
+    fire(13, 130, 210, 100, 25), fire(14, 230, 210, 100, 25), fire(15, 330, 210, 100, 25),
+    fire(16, 430, 210, 100, 25), fire(17, 0, 383, 100, 25), fire(18, 290, 383, 100, 25),
+    fire(19, 540, 383, 100, 25), fire(20, 160, 120, 100, 25), fire(21, 380, 60, 100, 25),
+    thunder(22, 140, 318, 30, 90), thunder(23, 240, 240, 25, 90), thunder(24, 330, 308, 30, 100),
+    thunder(25, 420, 240, 25, 90), thunder(26, 505, 318, 30, 90), thunder(27, 300, 0, 25, 100),
 };
 constexpr RoomDefinition ROOM_118 = {
     118, {25, 25}, {25, 380}, 3, {9, 0, 0, 0, 0, 0, 0, 9}, NO_MUSIC, OBJECTS_118, {}};
