@@ -39,17 +39,18 @@ constexpr EnemyPlacement ENEMIES_18[] = {
 constexpr RoomDefinition ROOM_18 = {
     18, {25, 380}, {25, 380}, 3, {8, 4, 0, 0, 0, 2, 2, 0}, SOUND_STAGE_MUSIC, OBJECTS_18, ENEMIES_18};
 
-// 19: five orbs among nine blocks, two waters, three fires and two thunders; tools アシバ,
-// ゴーストタン, スウジ, ロック, ファイアール, ビリガー, アマモリ.
+// 19: the road looks straight but each stretch wants its own element, in turn: fire down the
+// shaft of flames, thunder along the corridor of bolts, water up the pool, fire again for the
+// gate; place each giver where the stretch before it ends. ゴーストタン and スウジ are false friends.
 constexpr ObjectPlacement OBJECTS_19[] = {
-    gate(0, 400, 370), orb(1, 618, 380), orb(2, 610, 270), orb(3, 450, 260), orb(4, 400, 270),
-    orb(5, 90, 160),
-    block(10, 300, 210, 50, 150), block(11, 430, 90, 40, 120), block(12, 520, 250, 40, 120),
-    block(13, 140, 140, 200, 30), block(14, 100, 220, 160, 25), block(15, 510, 180, 80, 25),
-    block(16, 100, 320, 150, 30), block(17, 130, 70, 100, 25), block(18, 20, 230, 40, 120),
-    thunder(19, 460, 318, 30, 90), thunder(20, 280, 0, 25, 90),
-    fire(21, 110, 383, 100, 25), fire(22, 220, 383, 100, 25), fire(23, 0, 383, 100, 25),
-    water(24, 560, 80, 60), water(25, 370, 50, 40),
+    water(0, 520, 340, 65), water(1, 530, 215, 60),
+    gate(2, 605, 40), orb(3, 200, 205), orb(4, 375, 392), orb(5, 530, 215), orb(6, 80, 205),
+    orb(7, 460, 50),
+    block(10, 0, 60, 150, 25), block(11, 250, 0, 25, 310), block(12, 275, 200, 175, 108),
+    block(13, 420, 130, 70, 25), block(14, 590, 150, 50, 258), block(15, 125, 300, 25, 108),
+    block(16, 0, 280, 40, 20), block(17, 430, 60, 60, 20), block(18, 515, 0, 25, 105),
+    fire(19, 150, 150, 100, 25), fire(20, 150, 240, 100, 25), fire(21, 540, 80, 100, 25),
+    thunder(22, 320, 308, 30, 100), thunder(23, 400, 308, 30, 100),
 };
 constexpr RoomDefinition ROOM_19 = {
     19, {25, 25}, {25, 25}, 5, {5, 1, 3, 1, 0, 2, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_19, {}};
