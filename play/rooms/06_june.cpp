@@ -55,14 +55,15 @@ constexpr ObjectPlacement OBJECTS_19[] = {
 constexpr RoomDefinition ROOM_19 = {
     19, {25, 25}, {25, 25}, 5, {5, 1, 3, 1, 0, 2, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_19, {}};
 
-// 20: five orbs among six swinging blocks, watched by ハガネイヌ; tools アシバ.
+// 20: the steel dog charges at where vu stands every few seconds; ride the swinging blocks and
+// set アシバ for the five orbs up high, stepping aside from each charge.
 constexpr ObjectPlacement OBJECTS_20[] = {
-    gate(0, 370, 160), orb(1, 618, 380), orb(2, 580, 30), orb(3, 560, 230), orb(4, 300, 220),
-    orb(5, 438, 380),
-    swing(10, 90, 150, 150, 25, 1), swing(11, 80, 290, 120, 25, 1), swing(12, 420, 150, 120, 25, -2),
-    swing(13, 480, 300, 100, 25, 1), swing(14, 240, 290, 150, 25, 1), swing(15, 240, 10, 120, 25, 1),
+    gate(0, 320, 380), orb(1, 200, 140), orb(2, 300, 20), orb(3, 490, 22), orb(4, 605, 45),
+    orb(5, 40, 392),
+    swing(10, 10, 100, 90, 20, 2), swing(11, 150, 330, 100, 20, -3), swing(12, 300, 250, 100, 20, -2),
+    swing(13, 450, 330, 100, 20, -3), swing(14, 540, 250, 90, 20, 2), swing(15, 250, 40, 100, 20, 1),
 };
-constexpr EnemyPlacement ENEMIES_20[] = {{10, BOSS_HAGANEINU, 3000, 500, 200, {.aux2 = 5}}};
+constexpr EnemyPlacement ENEMIES_20[] = {{10, BOSS_HAGANEINU, 3000, 560, 60, {.aux2 = 5}}};
 constexpr RoomDefinition ROOM_20 = {
     20, {50, 50}, {100, 100}, 5, {8, 0, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_20, ENEMIES_20};
 
@@ -80,15 +81,16 @@ constexpr ObjectPlacement OBJECTS_118[] = {
 constexpr RoomDefinition ROOM_118 = {
     118, {25, 25}, {25, 380}, 3, {9, 0, 0, 0, 0, 0, 0, 9}, NO_MUSIC, OBJECTS_118, {}};
 
-// 120: the boss ハガネイヌ with かりゅう ×5, among six blocks; tools アシバ, ゴーストタン.
+// 120: the steel dog itself, charging from corner to corner past vu's ledge while five かりゅう
+// guard the walls and floor; set ゴーストタン in the corners it rests in and dodge each charge.
 constexpr ObjectPlacement OBJECTS_120[] = {
-    block(10, 0, 340, 120, 30), block(11, 330, 130, 30, 100), block(12, 190, 260, 150, 30),
-    block(13, 20, 270, 80, 25), block(14, 400, 100, 50, 150), block(15, 220, 340, 200, 30),
+    block(10, 0, 100, 140, 25), block(11, 245, 200, 150, 25), block(12, 110, 300, 100, 25),
+    block(13, 480, 300, 100, 25), block(14, 500, 100, 140, 25), block(15, 290, 330, 60, 78),
 };
 constexpr EnemyPlacement ENEMIES_120[] = {
-    {0, ENEMY_KARYUU, 100, 170, 375, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 540, 375},
-    {2, ENEMY_KARYUU, 100, 470, 375}, {3, ENEMY_KARYUU, 100, 380, 40}, {4, ENEMY_KARYUU, 100, 580, 150},
-    {10, BOSS_HAGANEINU, 3000, 500, 200, {.aux2 = 5}},
+    {0, ENEMY_KARYUU, 100, 20, 385, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 620, 385},
+    {2, ENEMY_KARYUU, 100, 620, 200}, {3, ENEMY_KARYUU, 100, 190, 280}, {4, ENEMY_KARYUU, 100, 560, 280},
+    {10, BOSS_HAGANEINU, 3000, 50, 220, {.aux2 = 5}},
 };
 constexpr RoomDefinition ROOM_120 = {
     120, {50, 50}, {100, 100}, 0, {8, 8, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_120, ENEMIES_120};
