@@ -7,21 +7,24 @@ namespace {
 
 // clang-format off
 
-// 34: three orbs among six blocks, a fire and seven thunders, watched by くもぱち ×5 and かりゅう;
-// tools ロック, グラビール, ファイアール, ビリガー.
+// 34: a slab splits the room into its two faces. On top, a ロック step to the high orb and
+// thunder pillars beyond the gap; below, かりゅう's flames over a fire; the gate hangs under
+// the slab, reached upside down after a グラビール. The one ビリガー serves both faces when it
+// is set into the slab's edge.
 constexpr ObjectPlacement OBJECTS_34[] = {
-    gate(0, 430, 220), orb(1, 590, 190), orb(2, 270, 230), orb(3, 150, 30), orb(4, 510, 50),
-    block(10, 80, 210, 150, 30), block(11, 260, 150, 150, 30), block(12, 510, 310, 120, 30),
-    block(13, 480, 110, 40, 120), block(14, 400, 270, 80, 25), block(15, 80, 270, 30, 100),
-    thunder(16, 280, 0, 25, 100), thunder(17, 310, 308, 25, 100), thunder(18, 160, 308, 25, 100),
-    thunder(19, 400, 0, 30, 90), thunder(20, 210, 0, 25, 100), thunder(21, 580, 0, 30, 100),
-    thunder(22, 240, 308, 30, 100),
-    fire(23, 400, 383, 100, 25),
+    gate(0, 600, 258), orb(1, 150, 70), orb(2, 600, 100), orb(3, 100, 300), orb(4, 505, 236),
+    block(10, 0, 200, 280, 25), block(11, 350, 200, 290, 25),  // the slab, with a gap
+    block(12, 0, 325, 60, 20), block(13, 560, 110, 80, 20),     // かりゅう's ledge, the top shelf
+    block(14, 230, 360, 30, 48), block(15, 130, 270, 50, 20),   // a kerb and a ledge below
+    thunder(16, 430, 100, 25, 100), thunder(17, 520, 100, 25, 100),  // pillars on top
+    thunder(18, 450, 225, 25, 100), thunder(19, 550, 225, 25, 100),  // pillars underneath
+    thunder(20, 590, 308, 30, 100), thunder(21, 200, 0, 25, 100), thunder(22, 600, 0, 25, 90),
+    fire(23, 70, 383, 100, 25),
 };
 constexpr EnemyPlacement ENEMIES_34[] = {
-    {0, ENEMY_KUMOPACHI, 100, 340, 270}, {1, ENEMY_KUMOPACHI, 100, 340, 40},
-    {2, ENEMY_KUMOPACHI, 100, 400, 330}, {3, ENEMY_KUMOPACHI, 100, 130, 90},
-    {4, ENEMY_KUMOPACHI, 100, 580, 250}, {10, ENEMY_KARYUU, 100, 160, 160, {.param1 = 2}},
+    {0, ENEMY_KUMOPACHI, 100, 480, 170}, {1, ENEMY_KUMOPACHI, 100, 600, 30},
+    {2, ENEMY_KUMOPACHI, 100, 500, 300}, {3, ENEMY_KUMOPACHI, 100, 200, 385},
+    {4, ENEMY_KUMOPACHI, 100, 420, 385}, {10, ENEMY_KARYUU, 100, 30, 300, {.param1 = 2}},
 };
 constexpr RoomDefinition ROOM_34 = {
     34, {25, 50}, {25, 50}, 3, {0, 0, 0, 1, 1, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_34, ENEMIES_34};
