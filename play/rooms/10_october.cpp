@@ -29,19 +29,22 @@ constexpr EnemyPlacement ENEMIES_34[] = {
 constexpr RoomDefinition ROOM_34 = {
     34, {25, 50}, {25, 50}, 3, {0, 0, 0, 1, 1, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_34, ENEMIES_34};
 
-// 35: three orbs among four blocks, ten waters and a fire, watched by かりゅう ×2; tools ゴーストタン,
-// ファイアール, ビリガー, アマモリ.
+// 35: a spring of water bubbles rises through the middle. Fire first, for the orb in かりゅう's
+// flames on the left ledge; then water, to swim up the spring past the other かりゅう, whose
+// flames cross it until a ゴーストタン silences it; out at the top to the gate.
 constexpr ObjectPlacement OBJECTS_35[] = {
-    gate(0, 400, 370), orb(1, 540, 50), orb(2, 20, 210), orb(3, 80, 30),
-    block(10, 340, 160, 100, 25), block(11, 60, 240, 160, 25), block(12, 150, 330, 200, 30),
-    block(13, 100, 80, 30, 100),
-    fire(14, 450, 378, 100, 30),
-    water(15, 545, 165, 75), water(16, 40, 120, 30), water(17, 220, 170, 30), water(18, 320, 40, 30),
-    water(19, 410, 290, 30), water(20, 210, 60, 50), water(21, 510, 290, 30), water(22, 610, 320, 30),
-    water(23, 320, 280, 30), water(24, 470, 40, 30),
+    gate(0, 590, 68),
+    block(10, 0, 200, 170, 25), block(11, 100, 330, 60, 20), block(12, 230, 265, 50, 20),
+    block(13, 470, 100, 170, 25),
+    fire(14, 70, 175, 100, 25),
+    water(15, 380, 365, 40), water(16, 380, 255, 40), water(17, 380, 150, 40),  // the spring
+    water(18, 500, 385, 25),
+    water(19, 195, 320, 25), water(20, 90, 270, 25), water(21, 290, 385, 25),   // loose bubbles
+    water(22, 560, 300, 40), water(23, 220, 60, 30), water(24, 600, 200, 30),
+    orb(30, 120, 190), orb(31, 380, 255), orb(32, 380, 150),  // drawn over the water
 };
 constexpr EnemyPlacement ENEMIES_35[] = {
-    {0, ENEMY_KARYUU, 100, 290, 120, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 430, 110},
+    {0, ENEMY_KARYUU, 100, 20, 175, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 470, 150},
 };
 constexpr RoomDefinition ROOM_35 = {
     35, {25, 380}, {25, 380}, 3, {0, 1, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_35, ENEMIES_35};
