@@ -49,17 +49,20 @@ constexpr EnemyPlacement ENEMIES_35[] = {
 constexpr RoomDefinition ROOM_35 = {
     35, {25, 380}, {25, 380}, 3, {0, 1, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_35, ENEMIES_35};
 
-// 36: two orbs among three blocks, four waters, a fire and four thunders, watched by ウチアイ;
-// tools アシバ, ロック, グラビール, ファイアール.
+// 36: the dream cage: thunder bars and a roof of fire around orb 1, and above it the gate in a
+// sealed room with a slot in its floor. Footings reach orb 2 and lift her over a bar; fire
+// lets her drop through the roof; a グラビール inside the cage drops her upwards through
+// the slot to the gate. ウチアイ shoots from the right.
 constexpr ObjectPlacement OBJECTS_36[] = {
-    gate(0, 470, 370), orb(1, 190, 70), orb(2, 380, 70),
-    block(10, 230, 70, 100, 25), block(11, 0, 190, 150, 30), block(12, 210, 160, 100, 25),
-    thunder(13, 180, 308, 25, 100), thunder(14, 540, 0, 30, 90), thunder(15, 60, 318, 25, 90),
-    thunder(16, 600, 120, 30, 90),
-    fire(17, 300, 383, 100, 25),
-    water(18, 580, 340, 30), water(19, 380, 250, 40), water(20, 490, 260, 30), water(21, 460, 70, 30),
+    gate(0, 315, 40), orb(1, 90, 200), orb(2, 315, 392),
+    block(10, 0, 100, 140, 20),                              // where she wakes
+    block(11, 250, 100, 45, 20), block(12, 335, 100, 45, 20),  // the gate room's floor and slot
+    thunder(13, 230, 308, 30, 100), thunder(14, 370, 308, 30, 100),  // the cage's bars
+    thunder(15, 220, 0, 30, 100), thunder(16, 380, 0, 30, 100),      // the gate room's bars
+    fire(17, 260, 283, 100, 25),                                     // the cage's roof
+    water(18, 190, 300, 25), water(19, 30, 330, 25), water(20, 520, 240, 50), water(21, 470, 385, 25),
 };
-constexpr EnemyPlacement ENEMIES_36[] = {{0, ENEMY_UCHIAI, 500, 250, 375}};
+constexpr EnemyPlacement ENEMIES_36[] = {{0, ENEMY_UCHIAI, 500, 585, 380}};
 constexpr RoomDefinition ROOM_36 = {
     36, {60, 50}, {60, 50}, 2, {2, 0, 0, 2, 1, 1, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_36, ENEMIES_36};
 
