@@ -7,22 +7,21 @@ namespace {
 
 // clang-format off
 
-// 43: an orb among eight waters, twelve fires and seven thunders, watched by ショットン ×2; tools
-// アマモリ.
+// 43: climb a stair of water through fire and lightning to the orb at the top, then glide down
+// to the gate; one アマモリ lets her swim, two ショットン aim at her on the way.
 constexpr ObjectPlacement OBJECTS_43[] = {
-    gate(0, 420, 370), orb(1, 300, 40),
-    thunder(10, 460, 0, 30, 90), thunder(11, 230, 0, 25, 90), thunder(12, 340, 318, 30, 90),
-    thunder(13, 570, 0, 30, 90), thunder(14, 350, 0, 30, 100), thunder(15, 450, 230, 25, 100),
-    thunder(16, 600, 140, 30, 90),
-    fire(17, 460, 378, 100, 30), fire(18, 140, 383, 100, 25), fire(19, 100, 290, 100, 25),
-    fire(20, 190, 140, 100, 30), fire(21, 50, 70, 100, 30), fire(22, 350, 180, 100, 25),
-    fire(23, 90, 230, 100, 30), fire(24, 0, 170, 100, 30), fire(25, 480, 160, 100, 30),
-    fire(26, 470, 110, 100, 25), fire(27, 540, 290, 100, 30), fire(28, 0, 120, 100, 30),
-    water(29, 270, 240, 40), water(30, 400, 260, 30), water(31, 40, 260, 30), water(32, 595, 365, 25),
-    water(33, 280, 370, 30), water(34, 140, 170, 30), water(35, 550, 240, 30), water(36, 425, 135, 25),
+    gate(0, 605, 365), orb(1, 330, 35),
+    fire(10, 100, 383, 100, 25), fire(11, 200, 383, 100, 25), fire(12, 300, 383, 100, 25),
+    fire(13, 400, 383, 100, 25), fire(14, 500, 383, 100, 25),
+    fire(15, 180, 150, 100, 30), fire(16, 0, 90, 100, 25), fire(17, 280, 150, 100, 30),
+    fire(18, 380, 250, 100, 30), fire(19, 280, 250, 100, 30), fire(20, 0, 250, 100, 25), fire(21, 440, 40, 100, 25),
+    thunder(22, 260, 190, 25, 90), thunder(23, 400, 0, 25, 90), thunder(24, 560, 0, 30, 90),
+    thunder(25, 560, 90, 30, 90), thunder(26, 35, 0, 25, 90), thunder(27, 120, 0, 25, 90), thunder(28, 530, 290, 25, 100),
+    water(29, 170, 300, 55), water(30, 90, 175, 45), water(31, 210, 70, 40), water(32, 470, 170, 50),
+    water(33, 360, 330, 35), water(34, 30, 200, 25), water(35, 600, 250, 30), water(36, 330, 190, 30),
 };
 constexpr EnemyPlacement ENEMIES_43[] = {
-    {0, ENEMY_SHOTTON, 100, 420, 60}, {1, ENEMY_SHOTTON, 100, 280, 310},
+    {0, ENEMY_SHOTTON, 100, 320, 200}, {1, ENEMY_SHOTTON, 100, 600, 60},
 };
 constexpr RoomDefinition ROOM_43 = {
     43, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_43, ENEMIES_43};
