@@ -26,12 +26,14 @@ constexpr EnemyPlacement ENEMIES_43[] = {
 constexpr RoomDefinition ROOM_43 = {
     43, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_43, ENEMIES_43};
 
-// 44: the boss ペジョン among a block and three glasses; tools ゴーストタン, ロック.
+// 44: ペジョン stomps the floor; vu lands on a mirror that cracks under her, hangs two rocks from
+// the block at the ceiling, crosses the quick-breaking mirrors to that perch and sets three
+// ゴーストタン on the floor to wear ペジョン down.
 constexpr ObjectPlacement OBJECTS_44[] = {
-    block(10, 320, 120, 120, 30),
-    glass(11, 480, 190, 120, 25, 50), glass(12, 0, 200, 100, 25, 100), glass(13, 310, 340, 120, 25, 20),
+    block(10, 500, 0, 100, 20),
+    glass(11, 40, 150, 150, 25, 150), glass(12, 240, 200, 110, 25, 20), glass(13, 400, 120, 90, 25, 20),
 };
-constexpr EnemyPlacement ENEMIES_44[] = {{0, BOSS_PEJON, 300, 450, 100, {.param1 = 1}}};
+constexpr EnemyPlacement ENEMIES_44[] = {{0, BOSS_PEJON, 300, 150, -200, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_44 = {
     44, {125, 50}, {100, 100}, 0, {0, 3, 0, 2, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_44, ENEMIES_44};
 
@@ -65,16 +67,17 @@ constexpr EnemyPlacement ENEMIES_47[] = {{0, BOSS_YOTA, 6000, 490, 200}};
 constexpr RoomDefinition ROOM_47 = {
     47, {50, 50}, {100, 100}, 2, {9, 0, 9, 9, 9, 0, 0, 0}, SOUND_HEAVY_MUSIC, OBJECTS_47, ENEMIES_47};
 
-// 144: the boss グロウ with イカルケンシ ×7, by an arrow block; tools アシバ, ゴーストタン, ロック, グラビール,
-// ファイアール, ビリガー, アマモリ.
+// 144: グロウ's shells sweep the floor and burst at the far wall; a wall of swordsmen guards the
+// nook behind it. vu rides the arrow block up (or turns gravity over, or builds stairs), glides
+// over the wall into the nook and wears グロウ down with ゴーストタン.
 constexpr ObjectPlacement OBJECTS_144[] = {
-    arrow(10, 290, 340, 120, 25, -3),
+    arrow(10, 140, 330, 100, 25, -3),
 };
 constexpr EnemyPlacement ENEMIES_144[] = {
-    {0, BOSS_GUROU, 2000, 540, 300, {.aux1 = 1.75, .aux2 = 120}}, {1, ENEMY_IKARUKENSHI, 100, 200, 375},
-    {2, ENEMY_IKARUKENSHI, 100, 500, 375}, {3, ENEMY_IKARUKENSHI, 100, 590, 375},
-    {4, ENEMY_IKARUKENSHI, 100, 370, 150}, {5, ENEMY_IKARUKENSHI, 100, 430, 280},
-    {6, ENEMY_IKARUKENSHI, 100, 100, 110}, {7, ENEMY_IKARUKENSHI, 100, 580, 220},
+    {0, BOSS_GUROU, 2000, 540, 370, {.aux1 = 1.75, .aux2 = 120}}, {1, ENEMY_IKARUKENSHI, 100, 430, 390},
+    {2, ENEMY_IKARUKENSHI, 100, 430, 330}, {3, ENEMY_IKARUKENSHI, 100, 95, 390},
+    {4, ENEMY_IKARUKENSHI, 100, 150, 100}, {5, ENEMY_IKARUKENSHI, 100, 200, 30},
+    {6, ENEMY_IKARUKENSHI, 100, 380, 30}, {7, ENEMY_IKARUKENSHI, 100, 320, 140},
 };
 constexpr RoomDefinition ROOM_144 = {
     144, {25, 380}, {25, 380}, 0, {9, 9, 0, 9, 9, 9, 9, 9}, NO_MUSIC, OBJECTS_144, ENEMIES_144};
@@ -104,9 +107,11 @@ constexpr EnemyPlacement ENEMIES_147[] = {{0, BOSS_YOTA, 6000, 490, 200}};
 constexpr RoomDefinition ROOM_147 = {
     147, {50, 50}, {100, 100}, 0, {0, 5, 0, 5, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_147};
 
-// 244: the boss ヴェール with ハコマスター ×2; tools アシバ, ゴーストタン.
+// 244: ヴェール sweeps the room in straight rushes while two ハコマスター send homing ice after vu;
+// she keeps out of the rush line, on the floor or on アシバ footing near the top, and runs from
+// the ice while ゴーストタン at the edge where ヴェール hovers wear it down.
 constexpr EnemyPlacement ENEMIES_244[] = {
-    {0, ENEMY_HAKOMASTER, 1000, 500, 375}, {1, ENEMY_HAKOMASTER, 1000, 370, 375},
+    {0, ENEMY_HAKOMASTER, 1000, 220, 375}, {1, ENEMY_HAKOMASTER, 1000, 400, 375},
     {2, BOSS_VEIL, 1500, 500, 300, {.param2 = 1, .param3 = 1, .aux2 = 200, .random_timer = 100}},
 };
 constexpr RoomDefinition ROOM_244 = {
