@@ -37,14 +37,16 @@ constexpr EnemyPlacement ENEMIES_44[] = {{0, BOSS_PEJON, 300, 150, -200, {.param
 constexpr RoomDefinition ROOM_44 = {
     44, {125, 50}, {100, 100}, 0, {0, 3, 0, 2, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_44, ENEMIES_44};
 
-// 45: the boss ガーゴイル with ウチアイ ×6, by an arrow block; tools ゴーストタン, グラビール.
+// 45: ガーゴイル's knife sweeps everything below the top band; six ウチアイ fire aimed volleys.
+// vu pushes the heavy arrow door up (or walks the ceiling with a グラビール) to reach the nook behind
+// ガーゴイル, sets her one ゴーストタン on it and jumps each volley until it is worn out.
 constexpr ObjectPlacement OBJECTS_45[] = {
-    arrow(10, 430, 300, 120, 25, 1),
+    arrow(10, 545, 60, 30, 430, -1),
 };
 constexpr EnemyPlacement ENEMIES_45[] = {
-    {0, ENEMY_UCHIAI, 500, 260, 375}, {1, ENEMY_UCHIAI, 500, 340, 375}, {2, ENEMY_UCHIAI, 500, 430, 375},
-    {3, ENEMY_UCHIAI, 500, 510, 375}, {4, ENEMY_UCHIAI, 500, 600, 375}, {5, ENEMY_UCHIAI, 500, 190, 375},
-    {6, BOSS_GARGOYLE, 800, 520, 120},
+    {0, ENEMY_UCHIAI, 500, 110, 375}, {1, ENEMY_UCHIAI, 500, 190, 375}, {2, ENEMY_UCHIAI, 500, 270, 375},
+    {3, ENEMY_UCHIAI, 500, 350, 375}, {4, ENEMY_UCHIAI, 500, 430, 375}, {5, ENEMY_UCHIAI, 500, 510, 375},
+    {6, BOSS_GARGOYLE, 800, 500, 320},
 };
 constexpr RoomDefinition ROOM_45 = {
     45, {50, 350}, {100, 100}, 0, {0, 1, 0, 0, 2, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_45, ENEMIES_45};
@@ -82,14 +84,16 @@ constexpr EnemyPlacement ENEMIES_144[] = {
 constexpr RoomDefinition ROOM_144 = {
     144, {25, 380}, {25, 380}, 0, {9, 9, 0, 9, 9, 9, 9, 9}, NO_MUSIC, OBJECTS_144, ENEMIES_144};
 
-// 145: the boss ハガネイヌ with かりゅう ×4, among two blocks; all eight nuika.
+// 145: ハガネイヌ charges wherever vu stands, and fire-breathing かりゅう guard the floor and the
+// one corner it cannot reach. vu takes fire from a ファイアール, dodges a charge, hides in that corner
+// and sets ゴーストタン where ハガネイヌ ends up pressed against the edge of its field.
 constexpr ObjectPlacement OBJECTS_145[] = {
-    block(10, 160, 160, 200, 30), block(11, 190, 310, 100, 25),
+    block(10, 0, 340, 60, 68), block(11, 240, 250, 120, 25),
 };
 constexpr EnemyPlacement ENEMIES_145[] = {
-    {0, ENEMY_KARYUU, 100, 120, 120, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 250, 375, {.param1 = 2}},
-    {2, ENEMY_KARYUU, 100, 350, 375}, {3, ENEMY_KARYUU, 100, 520, 375},
-    {10, BOSS_HAGANEINU, 1000, 500, 200, {.param1 = 100, .aux2 = 5}},
+    {0, ENEMY_KARYUU, 100, 200, 385, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 380, 385, {.param1 = 2}},
+    {2, ENEMY_KARYUU, 100, 640, 300}, {3, ENEMY_KARYUU, 100, 640, 385},
+    {10, BOSS_HAGANEINU, 1000, 520, 100, {.param1 = 100, .aux2 = 5}},
 };
 constexpr RoomDefinition ROOM_145 = {
     145, {25, 300}, {25, 380}, 0, {6, 6, 6, 6, 6, 6, 6, 6}, NO_MUSIC, OBJECTS_145, ENEMIES_145};
@@ -117,7 +121,9 @@ constexpr EnemyPlacement ENEMIES_244[] = {
 constexpr RoomDefinition ROOM_244 = {
     244, {50, 350}, {100, 100}, 0, {7, 5, 0, 0, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_244};
 
-// 245: the boss オウセンカ; tools アシバ, ゴーストタン, スウジ, ファイアール, ビリガー, アマモリ.
+// 245: オウセンカ appears wherever vu stands and sprays gears from there. She builds a shelter
+// where she stands: ゴーストタン over her head drain it each time it lands on her, a スウジ at her
+// side swallows the gears.
 constexpr EnemyPlacement ENEMIES_245[] = {{0, BOSS_OUSENKA, 2000, 480, 200, {.aux2 = 100}}};
 constexpr RoomDefinition ROOM_245 = {
     245, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_245};
