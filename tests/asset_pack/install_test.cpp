@@ -16,6 +16,7 @@ std::string sha(const std::string& text) {
 }
 
 InstallReport install(const std::string& game) {
+    generated_pack();  // its sounds spare the installer composing them again
     InstallReport report;
     std::string error;
     EXPECT_TRUE(install_pack(game, &report, &error)) << error;

@@ -76,11 +76,14 @@ TEST(GeneratedPack, ManifestListsEveryFileWithItsChecksumVersionAndLicence) {
 }
 
 TEST(GeneratedPack, IsTheSameByteForByteOnEveryRun) {
+    // The pictures are drawn afresh; the music's own suite checks that it too
+    // comes out the same, so its bytes are reused here.
+    const std::string& first = generated_pack();
     const std::string again = scratch_folder("again");
     std::string error;
     ASSERT_TRUE(generate_pack(again, &error)) << error;
     // The manifests hold every file's checksum (checked against the files above).
-    EXPECT_EQ(read_bytes(again + "/" + MANIFEST_NAME), read_bytes(generated_pack() + "/" + MANIFEST_NAME));
+    EXPECT_EQ(read_bytes(again + "/" + MANIFEST_NAME), read_bytes(first + "/" + MANIFEST_NAME));
 }
 
 TEST(GeneratedPack, ReportsAFolderItCannotWriteInsteadOfClaimingSuccess) {

@@ -35,11 +35,12 @@ std::string scratch_folder(const char* tag) {
     return pattern;
 }
 
+// The pack ctest's setup step generated once for all the suite's processes;
+// its sounds also serve every further pack a test builds.
 const std::string& generated_pack() {
     static const std::string dir = [] {
-        const std::string folder = scratch_folder("pack");
-        std::string error;
-        if (!generate_pack(folder, &error)) ADD_FAILURE() << error;
+        const std::string folder = TEST_PACK_DIR;
+        if (!reuse_sounds_of_pack(folder)) ADD_FAILURE() << "no generated pack in " << folder;
         return folder;
     }();
     return dir;

@@ -79,15 +79,25 @@ bool write_pictures(const fs::path& dir, Manifest* manifest, std::string* error)
 // composes it once and writes the same bytes into every pack it makes.
 std::map<std::string, Bytes> composed_sounds;
 
-bool compose_sounds(const fs::path& dir, std::string* error) {
-    if (!write_sound_pack(dir.string(), error)) return false;
+// Keeps the nine sound files found in sound_dir.
+bool keep_sounds_of(const fs::path& sound_dir) {
+    std::map<std::string, Bytes> found;
     for (int i = 0; i < catalogue_file_count(); i++) {
         const AssetFile& file = catalogue_files()[i];
         if (file.family != FAMILY_SOUND) continue;
-        std::ifstream in(dir / file.name, std::ios::binary);
-        composed_sounds[file.name] = Bytes(std::istreambuf_iterator<char>(in), {});
+        std::ifstream in(sound_dir / file.name, std::ios::binary);
+        if (!in) return false;
+        found[file.name] = Bytes(std::istreambuf_iterator<char>(in), {});
     }
+    composed_sounds = found;
     return true;
+}
+
+bool compose_sounds(const fs::path& dir, std::string* error) {
+    if (!write_sound_pack(dir.string(), error)) return false;
+    if (keep_sounds_of(dir)) return true;
+    *error = "the sound pack left out a file in " + dir.string();
+    return false;
 }
 
 bool write_sounds(const fs::path& dir, Manifest* manifest, std::string* error) {
@@ -103,6 +113,10 @@ bool write_sounds(const fs::path& dir, Manifest* manifest, std::string* error) {
 }
 
 }  // namespace
+
+bool reuse_sounds_of_pack(const std::string& dir) {
+    return keep_sounds_of(fs::path(dir) / "Sound");
+}
 
 bool generate_pack(const std::string& dir, std::string* error) {
     Manifest manifest;

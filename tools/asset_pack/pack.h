@@ -13,6 +13,11 @@ const char* pack_version();
 // be drawn or written.
 bool generate_pack(const std::string& dir, std::string* error);
 
+// Takes the sounds of a pack of this version already written under dir instead of
+// composing them again: for tools that build many packs in one run, such as the
+// tests. False when dir lacks one of them.
+bool reuse_sounds_of_pack(const std::string& dir);
+
 struct InstallReport {
     bool up_to_date = false;  // the manifest already named this version: nothing done
     int added = 0;            // files that were missing
