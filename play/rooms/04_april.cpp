@@ -7,11 +7,14 @@ namespace {
 
 // clang-format off
 
-// 8: two orbs among six blocks; tools グラビール.
+// 8: a calm room of floating ledges and a wall: vu falls up onto the underside of the left ledge for
+// its orb, walks off its end into a second flip over the wall, falls up through the right orb to
+// the underside of the high ledge, and walks off it into a last flip down to the gate.
 constexpr ObjectPlacement OBJECTS_8[] = {
-    gate(0, 400, 370), orb(1, 170, 30), orb(2, 128, 380),
-    block(10, 180, 310, 100, 25), block(11, 400, 280, 160, 25), block(12, 260, 190, 160, 25),
-    block(13, 20, 120, 80, 25), block(14, 60, 230, 120, 30), block(15, 440, 110, 200, 30),
+    block(10, 60, 150, 220, 25), block(11, 290, 230, 30, 178), block(12, 400, 120, 200, 25),
+    block(13, 0, 60, 50, 20), block(14, 350, 330, 40, 20), block(15, 200, 380, 60, 28),
+    orb(20, 170, 190), orb(21, 500, 250),
+    gate(90, 610, 370),
 };
 constexpr RoomDefinition ROOM_8 = {
     8, {25, 375}, {25, 375}, 2, {0, 0, 0, 0, 5, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_8, {}};
