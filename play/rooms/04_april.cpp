@@ -36,19 +36,20 @@ constexpr EnemyPlacement ENEMIES_9[] = {
 constexpr RoomDefinition ROOM_9 = {
     9, {300, 300}, {300, 300}, 1, {8, 5, 0, 8, 0, 6, 6, 0}, SOUND_STAGE_MUSIC, OBJECTS_9, ENEMIES_9};
 
-// 10: five orbs among nine glasses and a lake, watched by ショットン ×6; tools アシバ, ゴーストタン, スウジ,
-// ファイアール, ビリガー.
+// 10: a lake below and a chain of glass ledges across it, each cracking under vu's feet: she runs
+// down one way and back the other for the orbs while six ショットン aim at her, and needs a footing
+// to reach the ledge of the gate.
 constexpr ObjectPlacement OBJECTS_10[] = {
-    gate(0, 228, 216), orb(1, 190, 50), orb(2, 510, 210), orb(3, 460, 160), orb(4, 430, 30),
-    orb(5, 460, 80),
-    glass(10, 0, 75, 100, 25, 300), glass(11, 270, 160, 150, 25, 300), glass(12, 520, 130, 100, 25, 200),
-    glass(13, 240, 70, 150, 25, 200), glass(14, 530, 330, 100, 25, 200), glass(15, 190, 250, 120, 25, 200),
-    glass(16, 300, 340, 100, 25, 200), glass(17, 410, 250, 150, 25, 150), glass(18, 20, 290, 120, 25, 200),
+    glass(10, 0, 80, 120, 20, 300), glass(11, 150, 190, 100, 20, 50), glass(12, 300, 230, 100, 20, 50),
+    glass(13, 450, 270, 100, 20, 50), glass(14, 560, 330, 80, 20, 50), glass(15, 390, 345, 100, 20, 50),
+    glass(16, 230, 350, 100, 20, 50), glass(17, 70, 350, 100, 20, 50), glass(18, 0, 230, 60, 20, 100),
     lake(19, 390),
+    orb(20, 200, 160), orb(21, 350, 200), orb(22, 500, 240), orb(23, 440, 315), orb(24, 280, 320),
+    gate(90, 30, 195),
 };
 constexpr EnemyPlacement ENEMIES_10[] = {
-    {0, ENEMY_SHOTTON, 100, 210, 350}, {1, ENEMY_SHOTTON, 100, 470, 350}, {2, ENEMY_SHOTTON, 100, 560, 40},
-    {3, ENEMY_SHOTTON, 100, 130, 200}, {4, ENEMY_SHOTTON, 100, 160, 120}, {5, ENEMY_SHOTTON, 100, 40, 190},
+    {0, ENEMY_SHOTTON, 100, 600, 40}, {1, ENEMY_SHOTTON, 100, 320, 40}, {2, ENEMY_SHOTTON, 100, 90, 150},
+    {3, ENEMY_SHOTTON, 100, 610, 200}, {4, ENEMY_SHOTTON, 100, 560, 110}, {5, ENEMY_SHOTTON, 100, 450, 40},
 };
 constexpr RoomDefinition ROOM_10 = {
     10, {25, 25}, {25, 25}, 5, {2, 6, 2, 0, 0, 3, 3, 0}, SOUND_STAGE_MUSIC, OBJECTS_10, ENEMIES_10};
