@@ -7,43 +7,49 @@ namespace {
 
 // clang-format off
 
-// 8: two orbs among six blocks; tools グラビール.
+// 8: a calm room of floating ledges and a wall: vu falls up onto the underside of the left ledge for
+// its orb, walks off its end into a second flip over the wall, falls up through the right orb to
+// the underside of the high ledge, and walks off it into a last flip down to the gate.
 constexpr ObjectPlacement OBJECTS_8[] = {
-    gate(0, 400, 370), orb(1, 170, 30), orb(2, 128, 380),
-    block(10, 180, 310, 100, 25), block(11, 400, 280, 160, 25), block(12, 260, 190, 160, 25),
-    block(13, 20, 120, 80, 25), block(14, 60, 230, 120, 30), block(15, 440, 110, 200, 30),
+    block(10, 60, 150, 220, 25), block(11, 290, 230, 30, 178), block(12, 400, 120, 200, 25),
+    block(13, 0, 60, 50, 20), block(14, 350, 330, 40, 20), block(15, 200, 380, 60, 28),
+    orb(20, 170, 190), orb(21, 500, 250),
+    gate(90, 610, 370),
 };
 constexpr RoomDefinition ROOM_8 = {
     8, {25, 375}, {25, 375}, 2, {0, 0, 0, 0, 5, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_8, {}};
 
-// 9: an orb among five blocks, two fires and two thunders, watched by イカルケンシ ×2; tools アシバ,
-// ゴーストタン, ロック, ファイアール, ビリガー.
+// 9: vu starts shut in a box whose right wall is a bolt; thunder lets her out, and again into the
+// corner pocket of the orb, walled by a bolt and floored with fire; footing up and over, and past
+// the swordsman on the ledge of the gate.
 constexpr ObjectPlacement OBJECTS_9[] = {
-    gate(0, 460, 60), orb(1, 510, 190),
-    block(10, 120, 210, 50, 150), block(11, 430, 110, 120, 30), block(12, 300, 180, 80, 25),
-    block(13, 70, 130, 120, 30), block(14, 520, 260, 120, 30),
-    thunder(15, 440, 318, 30, 90), thunder(16, 190, 0, 25, 90),
-    fire(17, 500, 383, 100, 25), fire(18, 0, 383, 100, 25),
+    block(10, 230, 330, 150, 20), block(11, 230, 230, 25, 100), block(12, 230, 210, 150, 20),
+    block(13, 0, 200, 140, 20), block(14, 540, 280, 100, 20),
+    thunder(15, 355, 230, 25, 100), thunder(16, 100, 0, 25, 100),
+    fire(17, 0, 100, 100, 25), fire(18, 540, 383, 100, 25),
+    orb(20, 45, 60),
+    gate(90, 610, 245),
 };
 constexpr EnemyPlacement ENEMIES_9[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 260, 110, {.param1 = 1}}, {1, ENEMY_IKARUKENSHI, 100, 430, 240},
+    {0, ENEMY_IKARUKENSHI, 100, 60, 150, {.param1 = 1}}, {1, ENEMY_IKARUKENSHI, 100, 560, 250},
 };
 constexpr RoomDefinition ROOM_9 = {
     9, {300, 300}, {300, 300}, 1, {8, 5, 0, 8, 0, 6, 6, 0}, SOUND_STAGE_MUSIC, OBJECTS_9, ENEMIES_9};
 
-// 10: five orbs among nine glasses and a lake, watched by ショットン ×6; tools アシバ, ゴーストタン, スウジ,
-// ファイアール, ビリガー.
+// 10: a lake below and a chain of glass ledges across it, each cracking under vu's feet: she runs
+// down one way and back the other for the orbs while six ショットン aim at her, and needs a footing
+// to reach the ledge of the gate.
 constexpr ObjectPlacement OBJECTS_10[] = {
-    gate(0, 228, 216), orb(1, 190, 50), orb(2, 510, 210), orb(3, 460, 160), orb(4, 430, 30),
-    orb(5, 460, 80),
-    glass(10, 0, 75, 100, 25, 300), glass(11, 270, 160, 150, 25, 300), glass(12, 520, 130, 100, 25, 200),
-    glass(13, 240, 70, 150, 25, 200), glass(14, 530, 330, 100, 25, 200), glass(15, 190, 250, 120, 25, 200),
-    glass(16, 300, 340, 100, 25, 200), glass(17, 410, 250, 150, 25, 150), glass(18, 20, 290, 120, 25, 200),
+    glass(10, 0, 80, 120, 20, 300), glass(11, 150, 190, 100, 20, 50), glass(12, 300, 230, 100, 20, 50),
+    glass(13, 450, 270, 100, 20, 50), glass(14, 560, 330, 80, 20, 50), glass(15, 390, 345, 100, 20, 50),
+    glass(16, 230, 350, 100, 20, 50), glass(17, 70, 350, 100, 20, 50), glass(18, 0, 230, 60, 20, 100),
     lake(19, 390),
+    orb(20, 200, 160), orb(21, 350, 200), orb(22, 500, 240), orb(23, 440, 315), orb(24, 280, 320),
+    gate(90, 30, 195),
 };
 constexpr EnemyPlacement ENEMIES_10[] = {
-    {0, ENEMY_SHOTTON, 100, 210, 350}, {1, ENEMY_SHOTTON, 100, 470, 350}, {2, ENEMY_SHOTTON, 100, 560, 40},
-    {3, ENEMY_SHOTTON, 100, 130, 200}, {4, ENEMY_SHOTTON, 100, 160, 120}, {5, ENEMY_SHOTTON, 100, 40, 190},
+    {0, ENEMY_SHOTTON, 100, 600, 40}, {1, ENEMY_SHOTTON, 100, 320, 40}, {2, ENEMY_SHOTTON, 100, 90, 150},
+    {3, ENEMY_SHOTTON, 100, 610, 200}, {4, ENEMY_SHOTTON, 100, 560, 110}, {5, ENEMY_SHOTTON, 100, 450, 40},
 };
 constexpr RoomDefinition ROOM_10 = {
     10, {25, 25}, {25, 25}, 5, {2, 6, 2, 0, 0, 3, 3, 0}, SOUND_STAGE_MUSIC, OBJECTS_10, ENEMIES_10};
@@ -71,12 +77,15 @@ constexpr EnemyPlacement ENEMIES_12[] = {{0, BOSS_VEIL, 2000, 500, 300, {.param2
 constexpr RoomDefinition ROOM_12 = {
     12, {50, 350}, {100, 100}, 6, {7, 0, 7, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_12, ENEMIES_12};
 
-// 109: eight orbs among two blocks and two arrow blocks; tools アシバ, ロック.
+// 109: a closed box of orbs: footing up onto its lid, a block that sinks while stood on, to ride it
+// down zigzagging through the orbs inside; the lift on its floor carries vu out through the top; a
+// tower of rocks for the orb high by the left wall.
 constexpr ObjectPlacement OBJECTS_109[] = {
-    gate(0, 490, 370), orb(1, 580, 370), orb(2, 138, 380), orb(3, 300, 90), orb(4, 360, 30),
-    orb(5, 348, 380), orb(6, 70, 140), orb(7, 470, 170), orb(8, 420, 230),
-    block(10, 60, 270, 200, 30), block(11, 40, 210, 100, 25),
-    arrow(12, 150, 140, 100, 25, 1), arrow(13, 390, 80, 100, 25, 3),
+    block(10, 220, 170, 25, 238), block(11, 420, 170, 25, 238),
+    arrow(12, 245, 170, 175, 20, 3), arrow(13, 300, 388, 60, 20, -3),
+    orb(20, 280, 198), orb(21, 340, 258), orb(22, 395, 313), orb(23, 345, 373),
+    orb(24, 330, 130), orb(25, 450, 100), orb(26, 500, 392), orb(27, 25, 175),
+    gate(90, 600, 370),
 };
 constexpr RoomDefinition ROOM_109 = {
     109, {25, 380}, {25, 380}, 8, {4, 0, 0, 4, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_109, {}};
