@@ -7,15 +7,15 @@ namespace {
 
 // clang-format off
 
-// 21: four orbs among four blocks, two fires and six thunders; tools ゴーストタン, ロック, ファイアール,
-// ビリガー.
+// 21: the basics one by one: a ロック to step up to the shelf, thunder for the tunnel of bolts,
+// a ロック up the wall, fire for the burning pit, a ロック up to the gate under the hanging bolts.
 constexpr ObjectPlacement OBJECTS_21[] = {
-    gate(0, 210, 200), orb(1, 590, 180), orb(2, 160, 90), orb(3, 30, 260), orb(4, 290, 50),
-    block(10, 580, 250, 40, 120), block(11, 270, 150, 160, 25), block(12, 210, 280, 80, 25),
-    block(13, 510, 220, 40, 120),
-    thunder(14, 490, 0, 25, 90), thunder(15, 50, 90, 30, 100), thunder(16, 220, 0, 30, 90),
-    thunder(17, 340, 0, 25, 100), thunder(18, 580, 0, 30, 100), thunder(19, 400, 318, 25, 90),
-    fire(20, 110, 378, 100, 30), fire(21, 240, 378, 100, 30),
+    gate(0, 605, 270), orb(1, 20, 292), orb(2, 200, 392), orb(3, 490, 392), orb(4, 515, 225),
+    block(10, 400, 280, 40, 128), block(11, 560, 300, 80, 25), block(12, 100, 0, 220, 308),
+    block(13, 0, 300, 40, 20),
+    thunder(14, 110, 308, 30, 100), thunder(15, 170, 308, 25, 100), thunder(16, 230, 308, 30, 100),
+    thunder(17, 470, 110, 30, 100), thunder(18, 575, 140, 25, 90), thunder(19, 290, 308, 25, 100),
+    fire(20, 440, 378, 100, 30), fire(21, 540, 378, 100, 30),
 };
 constexpr RoomDefinition ROOM_21 = {
     21, {25, 380}, {25, 380}, 4, {0, 5, 0, 9, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_21, {}};
