@@ -20,17 +20,19 @@ constexpr ObjectPlacement OBJECTS_21[] = {
 constexpr RoomDefinition ROOM_21 = {
     21, {25, 380}, {25, 380}, 4, {0, 5, 0, 9, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_21, {}};
 
-// 22: four orbs among ten blocks, watched by ショットン ×3 and ウチアイ ×2; tools アシバ, ゴーストタン, スウジ.
+// 22: a fortress of ledges held by three ショットン and two ウチアイ: wear the gunners down with
+// ゴーストタン set where vu never walks, cap each ウチアイ with a スウジ that eats its shots as they
+// rise, and climb from ledge to ledge on アシバ for the four orbs and the gate.
 constexpr ObjectPlacement OBJECTS_22[] = {
-    gate(0, 170, 40), orb(1, 310, 370), orb(2, 58, 380), orb(3, 530, 70), orb(4, 188, 380),
-    block(10, 400, 200, 120, 30), block(11, 420, 120, 200, 30), block(12, 90, 170, 200, 30),
-    block(13, 350, 330, 80, 25), block(14, 460, 340, 150, 30), block(15, 490, 280, 120, 30),
-    block(16, 100, 80, 100, 25), block(17, 230, 80, 160, 25), block(18, 200, 250, 160, 25),
-    block(19, 30, 70, 30, 100),
+    gate(0, 260, 30), orb(1, 25, 82), orb(2, 560, 122), orb(3, 560, 292), orb(4, 150, 392),
+    block(10, 75, 300, 120, 25), block(11, 0, 200, 220, 25), block(12, 270, 230, 140, 25),
+    block(13, 400, 130, 240, 25), block(14, 460, 300, 180, 25), block(15, 230, 330, 25, 78),
+    block(16, 0, 90, 100, 20), block(17, 180, 60, 160, 25), block(18, 615, 155, 25, 145),
+    block(19, 350, 330, 25, 78),
 };
 constexpr EnemyPlacement ENEMIES_22[] = {
-    {0, ENEMY_SHOTTON, 100, 250, 375}, {1, ENEMY_SHOTTON, 100, 570, 220}, {2, ENEMY_SHOTTON, 100, 370, 150},
-    {3, ENEMY_UCHIAI, 500, 260, 40}, {4, ENEMY_UCHIAI, 500, 420, 280},
+    {0, ENEMY_SHOTTON, 100, 25, 175}, {1, ENEMY_SHOTTON, 100, 600, 105}, {2, ENEMY_SHOTTON, 100, 600, 275},
+    {3, ENEMY_UCHIAI, 500, 300, 383}, {4, ENEMY_UCHIAI, 500, 470, 105},
 };
 constexpr RoomDefinition ROOM_22 = {
     22, {125, 275}, {125, 275}, 4, {5, 5, 2, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_22, ENEMIES_22};
