@@ -37,11 +37,13 @@ constexpr EnemyPlacement ENEMIES_22[] = {
 constexpr RoomDefinition ROOM_22 = {
     22, {125, 275}, {125, 275}, 4, {5, 5, 2, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_22, ENEMIES_22};
 
-// 23: two orbs among six blocks; tools ロック, グラビール.
+// 23: a wall splits the room to the ceiling's edge: fall into a グラビール to walk the ceiling past
+// the orb under the shelf, let the one ロック fall upwards as a step under the hanging wall, and
+// rise into the second グラビール to drop down to the other orb and the gate.
 constexpr ObjectPlacement OBJECTS_23[] = {
-    gate(0, 480, 370), orb(1, 290, 70), orb(2, 270, 370),
-    block(10, 0, 200, 160, 25), block(11, 550, 260, 30, 100), block(12, 490, 80, 100, 25),
-    block(13, 140, 110, 120, 30), block(14, 340, 170, 160, 25), block(15, 440, 280, 80, 25),
+    gate(0, 600, 370), orb(1, 150, 178), orb(2, 470, 392),
+    block(10, 300, 150, 40, 258), block(11, 450, 0, 40, 120), block(12, 40, 150, 150, 25),
+    block(13, 220, 0, 30, 50), block(14, 520, 330, 30, 78), block(15, 380, 260, 70, 20),
 };
 constexpr RoomDefinition ROOM_23 = {
     23, {25, 375}, {25, 375}, 2, {0, 0, 0, 1, 2, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_23, {}};
