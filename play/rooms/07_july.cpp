@@ -48,16 +48,17 @@ constexpr ObjectPlacement OBJECTS_23[] = {
 constexpr RoomDefinition ROOM_23 = {
     23, {25, 375}, {25, 375}, 2, {0, 0, 0, 1, 2, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_23, {}};
 
-// 24: four orbs among five blocks, two fires and two thunders, watched by ハグルマン; tools
-// ゴーストタン, スウジ, ロック, グラビール, ファイアール, ビリガー, アマモリ.
+// 24: every tool at once while ハグルマン crawls after vu: a ghost trap for the gear, thunder for the
+// orb in the bolt, fire for the orb in the flames, ロック steps up the left, a グラビール to fall up to
+// the orb on the ceiling and another to come back down, and the gate on the high middle ledge.
 constexpr ObjectPlacement OBJECTS_24[] = {
-    gate(0, 80, 110), orb(1, 360, 40), orb(2, 530, 180), orb(3, 580, 60), orb(4, 160, 260),
-    block(10, 310, 140, 100, 25), block(11, 550, 310, 80, 25), block(12, 110, 180, 80, 25),
-    block(13, 20, 310, 150, 30), block(14, 450, 130, 40, 120),
-    thunder(15, 240, 0, 25, 100), thunder(16, 430, 0, 30, 90),
-    fire(17, 490, 383, 100, 25), fire(18, 40, 378, 100, 30),
+    gate(0, 320, 70), orb(1, 75, 390), orb(2, 530, 392), orb(3, 40, 82), orb(4, 580, 14),
+    block(10, 260, 330, 140, 25), block(11, 0, 90, 130, 25), block(12, 260, 100, 120, 25),
+    block(13, 520, 170, 120, 25), block(14, 130, 230, 80, 25),
+    thunder(15, 60, 308, 30, 100), thunder(16, 190, 0, 30, 100),
+    fire(17, 480, 378, 100, 30), fire(18, 400, 250, 100, 25),
 };
-constexpr EnemyPlacement ENEMIES_24[] = {{0, ENEMY_HAGURUMAN, 1000, 170, 70}};
+constexpr EnemyPlacement ENEMIES_24[] = {{0, ENEMY_HAGURUMAN, 1000, 590, 60}};
 constexpr RoomDefinition ROOM_24 = {
     24, {300, 300}, {300, 300}, 4, {0, 9, 9, 4, 2, 2, 9, 9}, SOUND_STAGE_MUSIC, OBJECTS_24, ENEMIES_24};
 
