@@ -7,53 +7,58 @@ namespace {
 
 // clang-format off
 
-// 21: four orbs among four blocks, two fires and six thunders; tools ゴーストタン, ロック, ファイアール,
-// ビリガー.
+// 21: the basics one by one: a ロック to step up to the shelf, thunder for the tunnel of bolts,
+// a ロック up the wall, fire for the burning pit, a ロック up to the gate under the hanging bolts.
 constexpr ObjectPlacement OBJECTS_21[] = {
-    gate(0, 210, 200), orb(1, 590, 180), orb(2, 160, 90), orb(3, 30, 260), orb(4, 290, 50),
-    block(10, 580, 250, 40, 120), block(11, 270, 150, 160, 25), block(12, 210, 280, 80, 25),
-    block(13, 510, 220, 40, 120),
-    thunder(14, 490, 0, 25, 90), thunder(15, 50, 90, 30, 100), thunder(16, 220, 0, 30, 90),
-    thunder(17, 340, 0, 25, 100), thunder(18, 580, 0, 30, 100), thunder(19, 400, 318, 25, 90),
-    fire(20, 110, 378, 100, 30), fire(21, 240, 378, 100, 30),
+    gate(0, 605, 270), orb(1, 20, 292), orb(2, 200, 392), orb(3, 490, 392), orb(4, 515, 225),
+    block(10, 400, 280, 40, 128), block(11, 560, 300, 80, 25), block(12, 100, 0, 220, 308),
+    block(13, 0, 300, 40, 20),
+    thunder(14, 110, 308, 30, 100), thunder(15, 170, 308, 25, 100), thunder(16, 230, 308, 30, 100),
+    thunder(17, 470, 110, 30, 100), thunder(18, 575, 140, 25, 90), thunder(19, 290, 308, 25, 100),
+    fire(20, 440, 378, 100, 30), fire(21, 540, 378, 100, 30),
 };
 constexpr RoomDefinition ROOM_21 = {
     21, {25, 380}, {25, 380}, 4, {0, 5, 0, 9, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_21, {}};
 
-// 22: four orbs among ten blocks, watched by ショットン ×3 and ウチアイ ×2; tools アシバ, ゴーストタン, スウジ.
+// 22: a fortress of ledges held by three ショットン and two ウチアイ: wear the gunners down with
+// ゴーストタン set where vu never walks, cap each ウチアイ with a スウジ that eats its shots as they
+// rise, and climb from ledge to ledge on アシバ for the four orbs and the gate.
 constexpr ObjectPlacement OBJECTS_22[] = {
-    gate(0, 170, 40), orb(1, 310, 370), orb(2, 58, 380), orb(3, 530, 70), orb(4, 188, 380),
-    block(10, 400, 200, 120, 30), block(11, 420, 120, 200, 30), block(12, 90, 170, 200, 30),
-    block(13, 350, 330, 80, 25), block(14, 460, 340, 150, 30), block(15, 490, 280, 120, 30),
-    block(16, 100, 80, 100, 25), block(17, 230, 80, 160, 25), block(18, 200, 250, 160, 25),
-    block(19, 30, 70, 30, 100),
+    gate(0, 260, 30), orb(1, 25, 82), orb(2, 560, 122), orb(3, 560, 292), orb(4, 150, 392),
+    block(10, 75, 300, 120, 25), block(11, 0, 200, 220, 25), block(12, 270, 230, 140, 25),
+    block(13, 400, 130, 240, 25), block(14, 460, 300, 180, 25), block(15, 230, 330, 25, 78),
+    block(16, 0, 90, 100, 20), block(17, 180, 60, 160, 25), block(18, 615, 155, 25, 145),
+    block(19, 350, 330, 25, 78),
 };
 constexpr EnemyPlacement ENEMIES_22[] = {
-    {0, ENEMY_SHOTTON, 100, 250, 375}, {1, ENEMY_SHOTTON, 100, 570, 220}, {2, ENEMY_SHOTTON, 100, 370, 150},
-    {3, ENEMY_UCHIAI, 500, 260, 40}, {4, ENEMY_UCHIAI, 500, 420, 280},
+    {0, ENEMY_SHOTTON, 100, 25, 175}, {1, ENEMY_SHOTTON, 100, 600, 105}, {2, ENEMY_SHOTTON, 100, 600, 275},
+    {3, ENEMY_UCHIAI, 500, 300, 383}, {4, ENEMY_UCHIAI, 500, 470, 105},
 };
 constexpr RoomDefinition ROOM_22 = {
     22, {125, 275}, {125, 275}, 4, {5, 5, 2, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_22, ENEMIES_22};
 
-// 23: two orbs among six blocks; tools ロック, グラビール.
+// 23: a wall splits the room to the ceiling's edge: fall into a グラビール to walk the ceiling past
+// the orb under the shelf, let the one ロック fall upwards as a step under the hanging wall, and
+// rise into the second グラビール to drop down to the other orb and the gate.
 constexpr ObjectPlacement OBJECTS_23[] = {
-    gate(0, 480, 370), orb(1, 290, 70), orb(2, 270, 370),
-    block(10, 0, 200, 160, 25), block(11, 550, 260, 30, 100), block(12, 490, 80, 100, 25),
-    block(13, 140, 110, 120, 30), block(14, 340, 170, 160, 25), block(15, 440, 280, 80, 25),
+    gate(0, 600, 370), orb(1, 150, 178), orb(2, 470, 392),
+    block(10, 300, 150, 40, 258), block(11, 450, 0, 40, 120), block(12, 40, 150, 150, 25),
+    block(13, 220, 0, 30, 50), block(14, 520, 330, 30, 78), block(15, 380, 260, 70, 20),
 };
 constexpr RoomDefinition ROOM_23 = {
     23, {25, 375}, {25, 375}, 2, {0, 0, 0, 1, 2, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_23, {}};
 
-// 24: four orbs among five blocks, two fires and two thunders, watched by ハグルマン; tools
-// ゴーストタン, スウジ, ロック, グラビール, ファイアール, ビリガー, アマモリ.
+// 24: every tool at once while ハグルマン crawls after vu: a ghost trap for the gear, thunder for the
+// orb in the bolt, fire for the orb in the flames, ロック steps up the left, a グラビール to fall up to
+// the orb on the ceiling and another to come back down, and the gate on the high middle ledge.
 constexpr ObjectPlacement OBJECTS_24[] = {
-    gate(0, 80, 110), orb(1, 360, 40), orb(2, 530, 180), orb(3, 580, 60), orb(4, 160, 260),
-    block(10, 310, 140, 100, 25), block(11, 550, 310, 80, 25), block(12, 110, 180, 80, 25),
-    block(13, 20, 310, 150, 30), block(14, 450, 130, 40, 120),
-    thunder(15, 240, 0, 25, 100), thunder(16, 430, 0, 30, 90),
-    fire(17, 490, 383, 100, 25), fire(18, 40, 378, 100, 30),
+    gate(0, 320, 70), orb(1, 75, 390), orb(2, 530, 392), orb(3, 40, 82), orb(4, 580, 14),
+    block(10, 260, 330, 140, 25), block(11, 0, 90, 130, 25), block(12, 260, 100, 120, 25),
+    block(13, 520, 170, 120, 25), block(14, 130, 230, 80, 25),
+    thunder(15, 60, 308, 30, 100), thunder(16, 190, 0, 30, 100),
+    fire(17, 480, 378, 100, 30), fire(18, 400, 250, 100, 25),
 };
-constexpr EnemyPlacement ENEMIES_24[] = {{0, ENEMY_HAGURUMAN, 1000, 170, 70}};
+constexpr EnemyPlacement ENEMIES_24[] = {{0, ENEMY_HAGURUMAN, 1000, 590, 60}};
 constexpr RoomDefinition ROOM_24 = {
     24, {300, 300}, {300, 300}, 4, {0, 9, 9, 4, 2, 2, 9, 9}, SOUND_STAGE_MUSIC, OBJECTS_24, ENEMIES_24};
 
