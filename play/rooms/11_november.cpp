@@ -7,21 +7,26 @@ namespace {
 
 // clang-format off
 
-// 39: four orbs among eight blocks, four arrow blocks, five waters, three fires and two
-// thunders, watched by コルフィ; tools アシバ, ゴーストタン, グラビール, ファイアール, ビリガー, アマモリ.
+// 39: another dimension, each orb behind its own element: water for the pool under the ledge
+// she starts on, thunder for the lift that rises through the bars, fire among the flame strips
+// up on the right, and last the one グラビール, up to where the gate and the fourth orb hang
+// from the ceiling. コルフィ roams the floor until ゴーストタン catch it.
 constexpr ObjectPlacement OBJECTS_39[] = {
-    gate(0, 585, 286), orb(1, 180, 30), orb(2, 420, 40), orb(3, 130, 30), orb(4, 260, 340),
-    block(10, 490, 110, 100, 25), block(11, 120, 270, 150, 30), block(12, 490, 190, 100, 25),
-    block(13, 130, 120, 100, 25), block(14, 370, 80, 50, 150), block(15, 330, 330, 160, 25),
-    block(16, 290, 80, 50, 150), block(17, 100, 190, 150, 30),
-    arrow(18, 120, 340, 100, 25, 1), arrow(19, 450, 250, 100, 25, 1), arrow(20, 520, 320, 120, 25, 1),
-    arrow(21, 130, 70, 120, 25, 3),
-    thunder(22, 590, 0, 25, 100), thunder(23, 70, 280, 25, 100),
-    fire(24, 520, 383, 100, 25), fire(25, 330, 378, 100, 30), fire(26, 200, 383, 100, 25),
-    water(27, 510, 40, 30), water(28, 85, 155, 25), water(29, 350, 40, 30), water(30, 320, 280, 30),
-    water(31, 415, 265, 25),
+    gate(0, 610, 40),
+    block(10, 0, 80, 120, 20),                                    // where she starts
+    block(11, 140, 190, 150, 20), block(12, 330, 120, 20, 200),   // a shelf, the wall
+    block(13, 480, 170, 160, 20),                                 // under the flames
+    block(14, 350, 120, 60, 20), block(15, 0, 220, 40, 20), block(16, 560, 330, 80, 20),
+    block(17, 200, 280, 60, 20),
+    arrow(18, 400, 383, 80, 25, -3),                              // the lift
+    arrow(19, 560, 270, 80, 20, 3), arrow(20, 150, 330, 50, 20, 1), arrow(21, 420, 60, 60, 20, -1),
+    thunder(22, 425, 160, 30, 100), thunder(23, 500, 310, 25, 90),
+    fire(24, 480, 145, 100, 25), fire(25, 540, 80, 100, 25), fire(26, 540, 225, 100, 25),
+    water(27, 60, 345, 50), water(28, 140, 395, 25), water(29, 250, 60, 30),
+    water(30, 600, 390, 25), water(31, 230, 150, 25),
+    orb(32, 60, 355), orb(33, 440, 240), orb(34, 600, 125), orb(35, 530, 20),  // drawn over the rest
 };
-constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 90, 100}};
+constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 250, 330}};
 constexpr RoomDefinition ROOM_39 = {
     39, {25, 25}, {25, 25}, 4, {2, 3, 0, 0, 1, 2, 1, 2}, SOUND_STAGE_MUSIC, OBJECTS_39, ENEMIES_39};
 
