@@ -14,7 +14,7 @@ namespace {
 constexpr ObjectPlacement OBJECTS_39[] = {
     gate(0, 610, 40),
     block(10, 0, 80, 120, 20),                                    // where she starts
-    block(11, 140, 190, 150, 20), block(12, 330, 120, 20, 200),   // a shelf, the wall
+    block(11, 140, 190, 150, 20), block(12, 330, 120, 25, 200),   // a shelf, the wall
     block(13, 480, 170, 160, 20),                                 // under the flames
     block(14, 350, 120, 60, 20), block(15, 0, 220, 40, 20), block(16, 560, 330, 80, 20),
     block(17, 200, 280, 60, 20),
