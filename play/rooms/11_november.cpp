@@ -30,21 +30,26 @@ constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 250, 330}};
 constexpr RoomDefinition ROOM_39 = {
     39, {25, 25}, {25, 25}, 4, {2, 3, 0, 0, 1, 2, 1, 2}, SOUND_STAGE_MUSIC, OBJECTS_39, ENEMIES_39};
 
-// 40: six orbs among seven blocks, four waters, four fires and three thunders, watched by
-// コルフィ ×3; tools ゴーストタン, グラビール, ファイアール, ビリガー, アマモリ.
+// 40: the monsters' road. On the right a tower of three rooms, thunder on top, fire in the
+// middle, water at the bottom, each with an orb and each needing its element in turn; on the
+// left three コルフィ roam, and the last three orbs and the gate lie up under the starting
+// ledge and along the ceiling, reached upside down after the one グラビール. ゴーストタン clear
+// the way.
 constexpr ObjectPlacement OBJECTS_40[] = {
-    gate(0, 420, 250), orb(1, 600, 240), orb(2, 610, 130), orb(3, 138, 380), orb(4, 140, 320),
-    orb(5, 490, 270), orb(6, 270, 40),
-    block(10, 300, 320, 200, 30), block(11, 530, 230, 30, 100), block(12, 170, 240, 200, 30),
-    block(13, 160, 160, 200, 30), block(14, 270, 90, 200, 30), block(15, 20, 80, 80, 25),
-    block(16, 390, 180, 100, 25),
-    thunder(17, 600, 0, 25, 90), thunder(18, 190, 318, 30, 90), thunder(19, 530, 90, 25, 90),
-    fire(20, 530, 378, 100, 30), fire(21, 0, 378, 100, 30), fire(22, 370, 383, 100, 25),
-    fire(23, 250, 383, 100, 25),
-    water(24, 50, 220, 40), water(25, 350, 40, 30), water(26, 60, 310, 30), water(27, 480, 40, 30),
+    gate(0, 40, 40),
+    block(10, 130, 60, 250, 20),                                // where she starts
+    block(11, 420, 0, 25, 100), block(12, 390, 130, 250, 20),  // the tower: thunder room
+    block(13, 380, 260, 260, 20), block(14, 420, 280, 25, 60),  // fire room, water room
+    block(15, 0, 220, 120, 20), block(16, 180, 300, 100, 20),   // ledges among the monsters
+    thunder(17, 480, 30, 25, 100), thunder(18, 600, 30, 25, 100), thunder(19, 60, 308, 30, 100),
+    fire(20, 445, 235, 100, 25), fire(21, 540, 235, 100, 25), fire(22, 500, 150, 100, 25),
+    fire(23, 200, 383, 100, 25),
+    water(24, 550, 355, 50), water(25, 480, 390, 25), water(26, 150, 150, 25), water(27, 300, 200, 30),
+    orb(28, 545, 110), orb(29, 590, 200), orb(30, 550, 365), orb(31, 80, 15), orb(32, 250, 92),
+    orb(33, 366, 150),
 };
 constexpr EnemyPlacement ENEMIES_40[] = {
-    {0, ENEMY_KORUFI, 100, 550, 50}, {1, ENEMY_KORUFI, 100, 130, 250}, {2, ENEMY_KORUFI, 100, 260, 310},
+    {0, ENEMY_KORUFI, 100, 100, 330}, {1, ENEMY_KORUFI, 100, 250, 240}, {2, ENEMY_KORUFI, 100, 330, 350},
 };
 constexpr RoomDefinition ROOM_40 = {
     40, {175, 25}, {175, 25}, 6, {0, 9, 0, 0, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_40, ENEMIES_40};
