@@ -54,18 +54,20 @@ constexpr EnemyPlacement ENEMIES_40[] = {
 constexpr RoomDefinition ROOM_40 = {
     40, {175, 25}, {175, 25}, 6, {0, 9, 0, 0, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_40, ENEMIES_40};
 
-// 41: three orbs among three blocks, eight waters, nine fires and six thunders; tools アシバ,
-// ロック.
+// 41: after the water is gone the floor burns from wall to wall, thunder stands in it and hangs
+// over it, and the last bubbles float in the way; no element to wear, only アシバ and ロック to
+// build a way across to three orbs and the gate on its island.
 constexpr ObjectPlacement OBJECTS_41[] = {
-    gate(0, 560, 50), orb(1, 240, 310), orb(2, 480, 280), orb(3, 280, 200),
-    block(10, 110, 340, 80, 25), block(11, 230, 240, 200, 30), block(12, 410, 100, 80, 25),
-    thunder(13, 220, 0, 25, 100), thunder(14, 470, 318, 30, 90), thunder(15, 610, 0, 30, 90),
-    thunder(16, 290, 308, 25, 100), thunder(17, 540, 90, 25, 100), thunder(18, 320, 100, 30, 100),
-    fire(19, 540, 378, 100, 30), fire(20, 70, 300, 100, 30), fire(21, 340, 378, 100, 30),
-    fire(22, 340, 300, 100, 30), fire(23, 140, 150, 100, 25), fire(24, 470, 210, 100, 25),
-    fire(25, 380, 160, 100, 30), fire(26, 120, 383, 100, 25), fire(27, 420, 60, 100, 25),
-    water(28, 140, 50, 30), water(29, 580, 310, 30), water(30, 340, 50, 30), water(31, 85, 135, 25),
-    water(32, 100, 230, 30), water(33, 180, 240, 30), water(34, 615, 185, 25), water(35, 275, 145, 25),
+    gate(0, 600, 300),
+    block(10, 0, 90, 90, 20), block(11, 230, 125, 60, 20), block(12, 525, 330, 115, 20),
+    fire(13, 0, 383, 100, 25), fire(14, 100, 383, 100, 25), fire(15, 200, 383, 100, 25),  // the floor
+    fire(16, 300, 383, 100, 25), fire(17, 400, 383, 100, 25), fire(18, 500, 383, 100, 25),
+    fire(19, 540, 378, 100, 30), fire(20, 210, 100, 100, 25), fire(21, 120, 20, 100, 25),
+    thunder(22, 160, 308, 30, 100), thunder(23, 330, 308, 30, 100), thunder(24, 480, 318, 30, 90),
+    thunder(25, 280, 0, 25, 100), thunder(26, 420, 0, 25, 100), thunder(27, 560, 0, 25, 90),
+    water(28, 100, 270, 25), water(29, 250, 200, 30), water(30, 525, 160, 30), water(31, 600, 220, 30),
+    water(32, 40, 330, 25), water(33, 320, 130, 25), water(34, 470, 120, 25), water(35, 25, 200, 25),
+    orb(36, 225, 356), orb(37, 380, 110), orb(38, 505, 270),
 };
 constexpr RoomDefinition ROOM_41 = {
     41, {25, 25}, {25, 380}, 3, {9, 0, 0, 9, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_41, {}};
