@@ -87,36 +87,40 @@ constexpr EnemyPlacement ENEMIES_37[] = {
 constexpr RoomDefinition ROOM_37 = {
     37, {125, 275}, {125, 275}, 4, {9, 0, 0, 9, 9, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_37, ENEMIES_37};
 
-// 38: an orb by a water, watched by くもぱち ×3 and ワタバチバチ; tools アシバ, グラビール, ファイアール, ビリガー,
-// アマモリ.
+// 38: ワタバチバチ's first room: its bolts strike anywhere, and くもぱち stand in the way; thunder
+// from ビリガー shields her. The orb floats in the one water up high and the gate hangs from the
+// ceiling: a グラビール throws her up through the water, which needs アマモリ and so the shield
+// given up for a moment, then ビリガー again on the ceiling.
 constexpr ObjectPlacement OBJECTS_38[] = {
-    gate(0, 530, 370), orb(1, 400, 40),
-    water(10, 250, 160, 60),
+    gate(0, 610, 40), water(1, 290, 80, 30), orb(2, 290, 80),
 };
 constexpr EnemyPlacement ENEMIES_38[] = {
-    {0, ENEMY_KUMOPACHI, 100, 230, 375}, {1, ENEMY_KUMOPACHI, 100, 340, 375},
-    {2, ENEMY_KUMOPACHI, 100, 430, 375}, {10, BOSS_WATABACHIBACHI, 8000, 500, 160, {.aux2 = 50}},
+    {0, ENEMY_KUMOPACHI, 100, 170, 385}, {1, ENEMY_KUMOPACHI, 100, 290, 250},
+    {2, ENEMY_KUMOPACHI, 100, 470, 25}, {10, BOSS_WATABACHIBACHI, 8000, 500, 230, {.aux2 = 50}},
 };
 constexpr RoomDefinition ROOM_38 = {
     38, {50, 350}, {100, 100}, 1, {1, 0, 0, 0, 8, 8, 8, 8}, SOUND_BOSS_MUSIC, OBJECTS_38, ENEMIES_38};
 
-// 138: eight orbs in an open room, watched by ワタバチバチ; tools アシバ.
+// 138: eight orbs scattered under ワタバチバチ's bolts, with no shield at all: she dodges each
+// bolt in the moments it crackles harmlessly, climbing on アシバ for the high orbs.
 constexpr ObjectPlacement OBJECTS_138[] = {
-    gate(0, 470, 370), orb(1, 238, 380), orb(2, 510, 250), orb(3, 308, 380), orb(4, 138, 380),
-    orb(5, 360, 320), orb(6, 340, 260), orb(7, 60, 130), orb(8, 568, 380),
+    gate(0, 600, 370), orb(1, 110, 392), orb(2, 200, 300), orb(3, 300, 392), orb(4, 380, 210),
+    orb(5, 450, 300), orb(6, 530, 392), orb(7, 70, 190), orb(8, 260, 130),
 };
-constexpr EnemyPlacement ENEMIES_138[] = {{10, BOSS_WATABACHIBACHI, 8000, 500, 160, {.aux2 = 50}}};
+constexpr EnemyPlacement ENEMIES_138[] = {{10, BOSS_WATABACHIBACHI, 8000, 500, 150, {.aux2 = 50}}};
 constexpr RoomDefinition ROOM_138 = {
     138, {50, 350}, {100, 100}, 8, {8, 0, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_138, ENEMIES_138};
 
-// 238: the boss ワタバチバチ with くもぱち ×3 and ランチャード, among two glasses; tools アシバ, ゴーストタン.
+// 238: the fight. ワタバチバチ has no gate to guard: eight ゴーストタン set around it wear it down
+// while she dodges its bolts on a floor broken by くもぱち, with ランチャード firing across the
+// top and two glass ledges that give way.
 constexpr ObjectPlacement OBJECTS_238[] = {
-    glass(10, 490, 300, 150, 25, 150), glass(11, 10, 110, 150, 25, 100),
+    glass(10, 30, 300, 100, 20, 200), glass(11, 250, 320, 80, 20, 100),
 };
 constexpr EnemyPlacement ENEMIES_238[] = {
-    {0, ENEMY_KUMOPACHI, 100, 180, 375}, {1, ENEMY_KUMOPACHI, 100, 420, 375},
-    {2, ENEMY_KUMOPACHI, 100, 280, 375}, {3, ENEMY_LAUNCHARD, 5000, 600, 375},
-    {10, BOSS_WATABACHIBACHI, 8000, 500, 160, {.aux2 = 50}},
+    {0, ENEMY_KUMOPACHI, 100, 160, 385}, {1, ENEMY_KUMOPACHI, 100, 420, 385},
+    {2, ENEMY_KUMOPACHI, 100, 290, 200}, {3, ENEMY_LAUNCHARD, 5000, 610, 40},
+    {10, BOSS_WATABACHIBACHI, 8000, 470, 170, {.aux2 = 50}},
 };
 constexpr RoomDefinition ROOM_238 = {
     238, {50, 250}, {100, 100}, 0, {8, 8, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_238, ENEMIES_238};

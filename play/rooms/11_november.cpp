@@ -7,55 +7,67 @@ namespace {
 
 // clang-format off
 
-// 39: four orbs among eight blocks, four arrow blocks, five waters, three fires and two
-// thunders, watched by コルフィ; tools アシバ, ゴーストタン, グラビール, ファイアール, ビリガー, アマモリ.
+// 39: another dimension, each orb behind its own element: water for the pool under the ledge
+// she starts on, thunder for the lift that rises through the bars, fire among the flame strips
+// up on the right, and last the one グラビール, up to where the gate and the fourth orb hang
+// from the ceiling. コルフィ roams the floor until ゴーストタン catch it.
 constexpr ObjectPlacement OBJECTS_39[] = {
-    gate(0, 585, 286), orb(1, 180, 30), orb(2, 420, 40), orb(3, 130, 30), orb(4, 260, 340),
-    block(10, 490, 110, 100, 25), block(11, 120, 270, 150, 30), block(12, 490, 190, 100, 25),
-    block(13, 130, 120, 100, 25), block(14, 370, 80, 50, 150), block(15, 330, 330, 160, 25),
-    block(16, 290, 80, 50, 150), block(17, 100, 190, 150, 30),
-    arrow(18, 120, 340, 100, 25, 1), arrow(19, 450, 250, 100, 25, 1), arrow(20, 520, 320, 120, 25, 1),
-    arrow(21, 130, 70, 120, 25, 3),
-    thunder(22, 590, 0, 25, 100), thunder(23, 70, 280, 25, 100),
-    fire(24, 520, 383, 100, 25), fire(25, 330, 378, 100, 30), fire(26, 200, 383, 100, 25),
-    water(27, 510, 40, 30), water(28, 85, 155, 25), water(29, 350, 40, 30), water(30, 320, 280, 30),
-    water(31, 415, 265, 25),
+    gate(0, 610, 40),
+    block(10, 0, 80, 120, 20),                                    // where she starts
+    block(11, 140, 190, 150, 20), block(12, 330, 120, 25, 200),   // a shelf, the wall
+    block(13, 480, 170, 160, 20),                                 // under the flames
+    block(14, 350, 120, 60, 20), block(15, 0, 220, 40, 20), block(16, 560, 330, 80, 20),
+    block(17, 200, 280, 60, 20),
+    arrow(18, 400, 383, 80, 25, -3),                              // the lift
+    arrow(19, 560, 270, 80, 20, 3), arrow(20, 150, 330, 50, 20, 1), arrow(21, 420, 60, 60, 20, -1),
+    thunder(22, 425, 160, 30, 100), thunder(23, 500, 310, 25, 90),
+    fire(24, 480, 145, 100, 25), fire(25, 540, 80, 100, 25), fire(26, 540, 225, 100, 25),
+    water(27, 60, 345, 50), water(28, 140, 395, 25), water(29, 250, 60, 30),
+    water(30, 600, 390, 25), water(31, 230, 150, 25),
+    orb(32, 60, 355), orb(33, 440, 240), orb(34, 600, 125), orb(35, 530, 20),  // drawn over the rest
 };
-constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 90, 100}};
+constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 250, 330}};
 constexpr RoomDefinition ROOM_39 = {
     39, {25, 25}, {25, 25}, 4, {2, 3, 0, 0, 1, 2, 1, 2}, SOUND_STAGE_MUSIC, OBJECTS_39, ENEMIES_39};
 
-// 40: six orbs among seven blocks, four waters, four fires and three thunders, watched by
-// コルフィ ×3; tools ゴーストタン, グラビール, ファイアール, ビリガー, アマモリ.
+// 40: the monsters' road. On the right a tower of three rooms, thunder on top, fire in the
+// middle, water at the bottom, each with an orb and each needing its element in turn; on the
+// left three コルフィ roam, and the last three orbs and the gate lie up under the starting
+// ledge and along the ceiling, reached upside down after the one グラビール. ゴーストタン clear
+// the way.
 constexpr ObjectPlacement OBJECTS_40[] = {
-    gate(0, 420, 250), orb(1, 600, 240), orb(2, 610, 130), orb(3, 138, 380), orb(4, 140, 320),
-    orb(5, 490, 270), orb(6, 270, 40),
-    block(10, 300, 320, 200, 30), block(11, 530, 230, 30, 100), block(12, 170, 240, 200, 30),
-    block(13, 160, 160, 200, 30), block(14, 270, 90, 200, 30), block(15, 20, 80, 80, 25),
-    block(16, 390, 180, 100, 25),
-    thunder(17, 600, 0, 25, 90), thunder(18, 190, 318, 30, 90), thunder(19, 530, 90, 25, 90),
-    fire(20, 530, 378, 100, 30), fire(21, 0, 378, 100, 30), fire(22, 370, 383, 100, 25),
-    fire(23, 250, 383, 100, 25),
-    water(24, 50, 220, 40), water(25, 350, 40, 30), water(26, 60, 310, 30), water(27, 480, 40, 30),
+    gate(0, 40, 40),
+    block(10, 130, 60, 250, 20),                                // where she starts
+    block(11, 420, 0, 25, 100), block(12, 390, 130, 250, 20),  // the tower: thunder room
+    block(13, 380, 260, 260, 20), block(14, 420, 280, 25, 60),  // fire room, water room
+    block(15, 0, 220, 120, 20), block(16, 180, 300, 100, 20),   // ledges among the monsters
+    thunder(17, 480, 30, 25, 100), thunder(18, 600, 30, 25, 100), thunder(19, 60, 308, 30, 100),
+    fire(20, 445, 235, 100, 25), fire(21, 540, 235, 100, 25), fire(22, 500, 150, 100, 25),
+    fire(23, 200, 383, 100, 25),
+    water(24, 550, 355, 50), water(25, 480, 390, 25), water(26, 150, 150, 25), water(27, 300, 200, 30),
+    orb(28, 545, 110), orb(29, 590, 200), orb(30, 550, 365), orb(31, 80, 15), orb(32, 250, 92),
+    orb(33, 366, 150),
 };
 constexpr EnemyPlacement ENEMIES_40[] = {
-    {0, ENEMY_KORUFI, 100, 550, 50}, {1, ENEMY_KORUFI, 100, 130, 250}, {2, ENEMY_KORUFI, 100, 260, 310},
+    {0, ENEMY_KORUFI, 100, 100, 330}, {1, ENEMY_KORUFI, 100, 250, 240}, {2, ENEMY_KORUFI, 100, 330, 350},
 };
 constexpr RoomDefinition ROOM_40 = {
     40, {175, 25}, {175, 25}, 6, {0, 9, 0, 0, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_40, ENEMIES_40};
 
-// 41: three orbs among three blocks, eight waters, nine fires and six thunders; tools アシバ,
-// ロック.
+// 41: after the water is gone the floor burns from wall to wall, thunder stands in it and hangs
+// over it, and the last bubbles float in the way; no element to wear, only アシバ and ロック to
+// build a way across to three orbs and the gate on its island.
 constexpr ObjectPlacement OBJECTS_41[] = {
-    gate(0, 560, 50), orb(1, 240, 310), orb(2, 480, 280), orb(3, 280, 200),
-    block(10, 110, 340, 80, 25), block(11, 230, 240, 200, 30), block(12, 410, 100, 80, 25),
-    thunder(13, 220, 0, 25, 100), thunder(14, 470, 318, 30, 90), thunder(15, 610, 0, 30, 90),
-    thunder(16, 290, 308, 25, 100), thunder(17, 540, 90, 25, 100), thunder(18, 320, 100, 30, 100),
-    fire(19, 540, 378, 100, 30), fire(20, 70, 300, 100, 30), fire(21, 340, 378, 100, 30),
-    fire(22, 340, 300, 100, 30), fire(23, 140, 150, 100, 25), fire(24, 470, 210, 100, 25),
-    fire(25, 380, 160, 100, 30), fire(26, 120, 383, 100, 25), fire(27, 420, 60, 100, 25),
-    water(28, 140, 50, 30), water(29, 580, 310, 30), water(30, 340, 50, 30), water(31, 85, 135, 25),
-    water(32, 100, 230, 30), water(33, 180, 240, 30), water(34, 615, 185, 25), water(35, 275, 145, 25),
+    gate(0, 600, 300),
+    block(10, 0, 90, 90, 20), block(11, 230, 125, 60, 20), block(12, 525, 330, 115, 20),
+    fire(13, 0, 383, 100, 25), fire(14, 100, 383, 100, 25), fire(15, 200, 383, 100, 25),  // the floor
+    fire(16, 300, 383, 100, 25), fire(17, 400, 383, 100, 25), fire(18, 500, 383, 100, 25),
+    fire(19, 540, 378, 100, 30), fire(20, 210, 100, 100, 25), fire(21, 120, 20, 100, 25),
+    thunder(22, 160, 308, 30, 100), thunder(23, 330, 308, 30, 100), thunder(24, 480, 318, 30, 90),
+    thunder(25, 280, 0, 25, 100), thunder(26, 420, 0, 25, 100), thunder(27, 560, 0, 25, 90),
+    water(28, 100, 270, 25), water(29, 250, 200, 30), water(30, 525, 160, 30), water(31, 600, 220, 30),
+    water(32, 40, 330, 25), water(33, 320, 130, 25), water(34, 470, 120, 25), water(35, 25, 200, 25),
+    orb(36, 225, 356), orb(37, 380, 110), orb(38, 505, 270),
 };
 constexpr RoomDefinition ROOM_41 = {
     41, {25, 25}, {25, 380}, 3, {9, 0, 0, 9, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_41, {}};
