@@ -51,13 +51,14 @@ constexpr EnemyPlacement ENEMIES_45[] = {
 constexpr RoomDefinition ROOM_45 = {
     45, {50, 350}, {100, 100}, 0, {0, 1, 0, 0, 2, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_45, ENEMIES_45};
 
-// 46: the boss 死神ゴッド among eight blocks; tools ゴーストタン.
+// 46: 死神ゴッド drifts after vu wherever she goes. She sets ゴーストタン in its way and leads it
+// through them, round and round the ledges, keeping out of its reach.
 constexpr ObjectPlacement OBJECTS_46[] = {
-    block(10, 60, 230, 160, 25), block(11, 310, 210, 100, 25), block(12, 570, 80, 50, 150),
-    block(13, 270, 100, 160, 25), block(14, 60, 170, 160, 25), block(15, 310, 270, 80, 25),
-    block(16, 150, 310, 120, 30), block(17, 340, 330, 150, 30),
+    block(10, 0, 120, 160, 25), block(11, 480, 120, 160, 25), block(12, 0, 260, 120, 25),
+    block(13, 520, 260, 120, 25), block(14, 200, 200, 240, 25), block(15, 150, 330, 60, 25),
+    block(16, 430, 330, 60, 25), block(17, 290, 80, 60, 25),
 };
-constexpr EnemyPlacement ENEMIES_46[] = {{0, BOSS_SHINIGAMI_GOD, 3000, 500, 160}};
+constexpr EnemyPlacement ENEMIES_46[] = {{0, BOSS_SHINIGAMI_GOD, 3000, 320, 320}};
 constexpr RoomDefinition ROOM_46 = {
     46, {50, 20}, {100, 100}, 0, {0, 9, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_46, ENEMIES_46};
 
@@ -98,11 +99,13 @@ constexpr EnemyPlacement ENEMIES_145[] = {
 constexpr RoomDefinition ROOM_145 = {
     145, {25, 300}, {25, 380}, 0, {6, 6, 6, 6, 6, 6, 6, 6}, NO_MUSIC, OBJECTS_145, ENEMIES_145};
 
-// 146: the boss リタルジオ by a block; tools アシバ, ゴーストタン.
+// 146: リタルジオ fires a volley of accelerating shells at vu every 201 frames. She sets her one
+// アシバ as a step up to the ledge, stacks six ゴーストタン on リタルジオ and gets out of the
+// volley's line as it comes.
 constexpr ObjectPlacement OBJECTS_146[] = {
-    block(10, 390, 120, 200, 30),
+    block(10, 60, 250, 140, 25),
 };
-constexpr EnemyPlacement ENEMIES_146[] = {{0, BOSS_RITARUJIO, 1200, 520, 220}};
+constexpr EnemyPlacement ENEMIES_146[] = {{0, BOSS_RITARUJIO, 1200, 520, 300}};
 constexpr RoomDefinition ROOM_146 = {
     146, {25, 355}, {100, 100}, 0, {1, 6, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_146, ENEMIES_146};
 
@@ -128,14 +131,15 @@ constexpr EnemyPlacement ENEMIES_245[] = {{0, BOSS_OUSENKA, 2000, 480, 200, {.au
 constexpr RoomDefinition ROOM_245 = {
     245, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_245};
 
-// 246: the boss ワタバチバチ with ランチャード, among three swinging blocks and an arrow block; tools
-// ゴーストタン.
+// 246: ワタバチバチ strikes lightning down random columns of the room while ランチャード sweeps
+// the floor with shots. vu rides the swinging blocks, stepping out of each column before it
+// strikes, while five ゴーストタン by ワタバチバチ wear it down; the arrow block sinks under her.
 constexpr ObjectPlacement OBJECTS_246[] = {
-    swing(10, 280, 150, 150, 25, 2), swing(11, 90, 140, 100, 25, 3), swing(12, 500, 70, 120, 25, 3),
-    arrow(13, 520, 340, 120, 25, -1),
+    swing(10, 40, 120, 120, 25, 2), swing(11, 240, 70, 120, 25, 3), swing(12, 440, 200, 120, 25, -2),
+    arrow(13, 230, 300, 160, 25, 1),
 };
 constexpr EnemyPlacement ENEMIES_246[] = {
-    {0, ENEMY_LAUNCHARD, 5000, 400, 375}, {10, BOSS_WATABACHIBACHI, 3000, 500, 160, {.aux2 = 40}},
+    {0, ENEMY_LAUNCHARD, 5000, 620, 385}, {10, BOSS_WATABACHIBACHI, 3000, 540, 90, {.aux2 = 40}},
 };
 constexpr RoomDefinition ROOM_246 = {
     246, {50, 30}, {100, 100}, 0, {0, 5, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_246, ENEMIES_246};
@@ -151,7 +155,9 @@ constexpr EnemyPlacement ENEMIES_247[] = {{0, BOSS_AGANASAKU, 15000, 490, 220}};
 constexpr RoomDefinition ROOM_247 = {
     247, {25, 350}, {100, 100}, 0, {9, 7, 2, 8, 1, 6, 5, 4}, NO_MUSIC, OBJECTS_247, ENEMIES_247};
 
-// 346: the boss コルフィゼータ; tools アシバ, ゴーストタン, ロック, グラビール.
+// 346: コルフィゼータ fires ten fast shots of one kind each cycle, a different kind every time.
+// vu sets five ゴーストタン on it and keeps out of each kind's way, on the floor and on the footing
+// and rocks she builds, until it is worn out.
 constexpr EnemyPlacement ENEMIES_346[] = {{0, BOSS_KORUFI_ZETA, 5000, 490, 200}};
 constexpr RoomDefinition ROOM_346 = {
     346, {25, 350}, {100, 100}, 0, {5, 5, 0, 5, 5, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_346};
