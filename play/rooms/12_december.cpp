@@ -62,11 +62,13 @@ constexpr EnemyPlacement ENEMIES_46[] = {{0, BOSS_SHINIGAMI_GOD, 3000, 320, 320}
 constexpr RoomDefinition ROOM_46 = {
     46, {50, 20}, {100, 100}, 0, {0, 9, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_46, ENEMIES_46};
 
-// 47: two orbs in an open room, watched by ヨタ; tools アシバ, スウジ, ロック, グラビール.
+// 47: ヨタ rings vu with orbs that close in on her again and again. The gate is up by her start;
+// she drops to the orb on the floor, turns gravity over with a グラビール, snatches the orb under
+// the ceiling and walks the ceiling back to the gate, shielding herself with スウジ if she must.
 constexpr ObjectPlacement OBJECTS_47[] = {
-    gate(0, 160, 370), orb(1, 610, 160), orb(2, 390, 140),
+    gate(0, 40, 30), orb(1, 600, 395), orb(2, 330, 18),
 };
-constexpr EnemyPlacement ENEMIES_47[] = {{0, BOSS_YOTA, 6000, 490, 200}};
+constexpr EnemyPlacement ENEMIES_47[] = {{0, BOSS_YOTA, 6000, 470, 210}};
 constexpr RoomDefinition ROOM_47 = {
     47, {50, 50}, {100, 100}, 2, {9, 0, 9, 9, 9, 0, 0, 0}, SOUND_HEAVY_MUSIC, OBJECTS_47, ENEMIES_47};
 
@@ -109,8 +111,9 @@ constexpr EnemyPlacement ENEMIES_146[] = {{0, BOSS_RITARUJIO, 1200, 520, 300}};
 constexpr RoomDefinition ROOM_146 = {
     146, {25, 355}, {100, 100}, 0, {1, 6, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_146, ENEMIES_146};
 
-// 147: the boss ヨタ; tools ゴーストタン, ロック.
-constexpr EnemyPlacement ENEMIES_147[] = {{0, BOSS_YOTA, 6000, 490, 200}};
+// 147: ヨタ itself, ringing vu with orbs every 201 frames. She sets five ゴーストタン on it and
+// slips out of each ring as it closes in; her ロック make footing to jump from.
+constexpr EnemyPlacement ENEMIES_147[] = {{0, BOSS_YOTA, 6000, 320, 150}};
 constexpr RoomDefinition ROOM_147 = {
     147, {50, 50}, {100, 100}, 0, {0, 5, 0, 5, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_147};
 
@@ -144,14 +147,16 @@ constexpr EnemyPlacement ENEMIES_246[] = {
 constexpr RoomDefinition ROOM_246 = {
     246, {50, 30}, {100, 100}, 0, {0, 5, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_246, ENEMIES_246};
 
-// 247: アガナサク again, with a thirteenth drop in the third row.
+// 247: アガナサク wakes in the scholar's body: rings, lightning, shells, flames, a slow giant
+// shell, and the water drops it brings down from above the screen. vu sets seven ゴーストタン on it,
+// takes the element that the worst of its attacks cannot hurt, and keeps clear of the rest.
 constexpr ObjectPlacement OBJECTS_247[] = {
     water(0, 320, -50, 30), water(1, 120, -50, 30), water(2, 520, -50, 30), water(3, 260, -150, 30),
     water(4, 60, -150, 30), water(5, 460, -150, 30), water(6, 420, -250, 30), water(7, 20, -250, 30),
     water(8, 220, -250, 30), water(9, 620, -250, 30), water(10, 280, -350, 30), water(11, 80, -350, 30),
     water(12, 480, -350, 30),
 };
-constexpr EnemyPlacement ENEMIES_247[] = {{0, BOSS_AGANASAKU, 15000, 490, 220}};
+constexpr EnemyPlacement ENEMIES_247[] = {{0, BOSS_AGANASAKU, 15000, 500, 90}};
 constexpr RoomDefinition ROOM_247 = {
     247, {25, 350}, {100, 100}, 0, {9, 7, 2, 8, 1, 6, 5, 4}, NO_MUSIC, OBJECTS_247, ENEMIES_247};
 
