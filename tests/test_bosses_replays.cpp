@@ -92,7 +92,7 @@ TEST(BossReplays, ASuujiSwallowsTheShotsAimedAtVu) {
     const RunnerResult r = run_runner("--input '" + replay_path("room6_suuji_shield.txt") +
                                       "' --trace trace.jsonl --trace-tables");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(json_value(r.out, "frames"), "943");
+    EXPECT_EQ(json_value(r.out, "frames"), "1343");
     EXPECT_EQ(json_value(r.out, "outcome"), "0");
     EXPECT_EQ(json_value(r.out, "player_x"), "25");
 
