@@ -7,14 +7,16 @@ namespace {
 
 // clang-format off
 
-// 48: an orb among eight arrow blocks, watched by 死神ゴッド; no nuika.
+// 48: no nuika at all, and 死神ゴッド drifting after vu. She hops along a row of arrow blocks
+// that sink under her feet to the orb in the far corner, then rides the lifts down and runs
+// back to the gate below her start, keeping out of its reach.
 constexpr ObjectPlacement OBJECTS_48[] = {
-    gate(0, 50, 370), orb(1, 520, 60),
-    arrow(10, 220, 320, 120, 25, 1), arrow(11, 250, 70, 100, 25, 3), arrow(12, 380, 120, 100, 25, 1),
-    arrow(13, 510, 280, 120, 25, 3), arrow(14, 30, 280, 100, 25, 3), arrow(15, 10, 180, 150, 25, 3),
-    arrow(16, 370, 300, 100, 25, -3), arrow(17, 440, 190, 120, 25, -3),
+    gate(0, 40, 370), orb(1, 605, 50),
+    arrow(10, 0, 110, 110, 25, 1), arrow(11, 150, 140, 90, 25, 3), arrow(12, 280, 110, 90, 25, 3),
+    arrow(13, 410, 140, 90, 25, 3), arrow(14, 530, 110, 110, 25, 1), arrow(15, 520, 300, 120, 25, -1),
+    arrow(16, 300, 280, 120, 25, 3), arrow(17, 100, 300, 120, 25, -3),
 };
-constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 500, 160}};
+constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 330, 300}};
 constexpr RoomDefinition ROOM_48 = {
     48, {50, 50}, {100, 100}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_48, ENEMIES_48};
 
