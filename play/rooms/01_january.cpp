@@ -20,17 +20,18 @@ constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 330, 300}
 constexpr RoomDefinition ROOM_48 = {
     48, {50, 50}, {100, 100}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_48, ENEMIES_48};
 
-// 49: five orbs among nine blocks, two waters, three fires and two thunders; tools ゴーストタン,
-// スウジ, ロック, グラビール, ファイアール, アマモリ.
+// 49: one road with an orb in each trial: through the flames on the top road with fire from a
+// ファイアール, through the pools on the middle road with water from an アマモリ (the fire is gone
+// then), over the lightning on the ground by the one ロック and past the last flames, and up the
+// shaft to the gate by the one グラビール.
 constexpr ObjectPlacement OBJECTS_49[] = {
-    gate(0, 210, 40), orb(1, 570, 30), orb(2, 430, 40), orb(3, 140, 280), orb(4, 410, 250),
-    orb(5, 340, 260),
-    block(10, 340, 300, 200, 30), block(11, 50, 180, 40, 120), block(12, 420, 90, 200, 30),
-    block(13, 130, 330, 120, 30), block(14, 160, 90, 50, 150), block(15, 450, 220, 120, 30),
-    block(16, 240, 180, 160, 25), block(17, 470, 150, 120, 30), block(18, 10, 110, 80, 25),
-    thunder(19, 590, 308, 30, 100), thunder(20, 360, 0, 30, 100),
-    fire(21, 300, 383, 100, 25), fire(22, 440, 383, 100, 25), fire(23, 0, 378, 100, 30),
-    water(24, 290, 100, 30), water(25, 270, 260, 30),
+    gate(0, 600, 30), orb(1, 180, 110), orb(2, 350, 110), orb(3, 330, 390),
+    block(10, 0, 120, 480, 25), block(11, 100, 250, 440, 25), block(12, 130, 0, 100, 40),
+    block(13, 300, 0, 180, 40), block(14, 515, 120, 25, 130), block(15, 20, 340, 40, 20),
+    block(16, 60, 300, 40, 20), block(17, 350, 388, 40, 20), block(18, 430, 300, 110, 20),
+    fire(19, 130, 90, 100, 30), fire(20, 300, 90, 100, 30), fire(21, 410, 383, 100, 25),
+    thunder(22, 250, 0, 25, 90), thunder(23, 250, 308, 25, 100),
+    water(24, 420, 220, 30), water(25, 280, 220, 30), orb(26, 420, 235), orb(27, 280, 235),
 };
 constexpr RoomDefinition ROOM_49 = {
     49, {25, 25}, {25, 25}, 5, {0, 1, 3, 1, 1, 1, 0, 1}, SOUND_STAGE_MUSIC, OBJECTS_49, {}};
