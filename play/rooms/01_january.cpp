@@ -7,41 +7,46 @@ namespace {
 
 // clang-format off
 
-// 48: an orb among eight arrow blocks, watched by 死神ゴッド; no nuika.
+// 48: no nuika at all, and 死神ゴッド drifting after vu. She hops along a row of arrow blocks
+// that sink under her feet to the orb in the far corner, then rides the lifts down and runs
+// back to the gate below her start, keeping out of its reach.
 constexpr ObjectPlacement OBJECTS_48[] = {
-    gate(0, 50, 370), orb(1, 520, 60),
-    arrow(10, 220, 320, 120, 25, 1), arrow(11, 250, 70, 100, 25, 3), arrow(12, 380, 120, 100, 25, 1),
-    arrow(13, 510, 280, 120, 25, 3), arrow(14, 30, 280, 100, 25, 3), arrow(15, 10, 180, 150, 25, 3),
-    arrow(16, 370, 300, 100, 25, -3), arrow(17, 440, 190, 120, 25, -3),
+    gate(0, 40, 370), orb(1, 605, 50),
+    arrow(10, 0, 110, 110, 25, 1), arrow(11, 150, 140, 90, 25, 3), arrow(12, 280, 110, 90, 25, 3),
+    arrow(13, 410, 140, 90, 25, 3), arrow(14, 530, 110, 110, 25, 1), arrow(15, 520, 300, 120, 25, -1),
+    arrow(16, 300, 280, 120, 25, 3), arrow(17, 100, 300, 120, 25, -3),
 };
-constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 500, 160}};
+constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 330, 300}};
 constexpr RoomDefinition ROOM_48 = {
     48, {50, 50}, {100, 100}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_48, ENEMIES_48};
 
-// 49: five orbs among nine blocks, two waters, three fires and two thunders; tools ゴーストタン,
-// スウジ, ロック, グラビール, ファイアール, アマモリ.
+// 49: one road with an orb in each trial: through the flames on the top road with fire from a
+// ファイアール, through the pools on the middle road with water from an アマモリ (the fire is gone
+// then), over the lightning on the ground by the one ロック and past the last flames, and up the
+// shaft to the gate by the one グラビール.
 constexpr ObjectPlacement OBJECTS_49[] = {
-    gate(0, 210, 40), orb(1, 570, 30), orb(2, 430, 40), orb(3, 140, 280), orb(4, 410, 250),
-    orb(5, 340, 260),
-    block(10, 340, 300, 200, 30), block(11, 50, 180, 40, 120), block(12, 420, 90, 200, 30),
-    block(13, 130, 330, 120, 30), block(14, 160, 90, 50, 150), block(15, 450, 220, 120, 30),
-    block(16, 240, 180, 160, 25), block(17, 470, 150, 120, 30), block(18, 10, 110, 80, 25),
-    thunder(19, 590, 308, 30, 100), thunder(20, 360, 0, 30, 100),
-    fire(21, 300, 383, 100, 25), fire(22, 440, 383, 100, 25), fire(23, 0, 378, 100, 30),
-    water(24, 290, 100, 30), water(25, 270, 260, 30),
+    gate(0, 600, 30), orb(1, 180, 110), orb(2, 350, 110), orb(3, 330, 390),
+    block(10, 0, 120, 480, 25), block(11, 100, 250, 440, 25), block(12, 130, 0, 100, 40),
+    block(13, 300, 0, 180, 40), block(14, 515, 120, 25, 130), block(15, 20, 340, 40, 20),
+    block(16, 60, 300, 40, 20), block(17, 350, 388, 40, 20), block(18, 430, 300, 110, 20),
+    fire(19, 130, 90, 100, 30), fire(20, 300, 90, 100, 30), fire(21, 410, 383, 100, 25),
+    thunder(22, 250, 0, 25, 90), thunder(23, 250, 308, 25, 100),
+    water(24, 420, 220, 30), water(25, 280, 220, 30), orb(26, 420, 235), orb(27, 280, 235),
 };
 constexpr RoomDefinition ROOM_49 = {
     49, {25, 25}, {25, 25}, 5, {0, 1, 3, 1, 1, 1, 0, 1}, SOUND_STAGE_MUSIC, OBJECTS_49, {}};
 
-// 50: アガナサク sleeps, then wakes and brings the water drops down from above the screen; a
-// second one never tires.
+// 50: アガナサク in two shapes, sleeping and then attacking together and bringing the water drops
+// down twice as fast. The one with 15000000 hit points cannot be worn out: vu turns her back on it,
+// sets nine ゴーストタン on the other, lays element givers on the floor to change element as the
+// attacks change, and keeps clear of the rest until that one falls.
 constexpr ObjectPlacement OBJECTS_50[] = {
     water(0, 320, -50, 30), water(1, 120, -50, 30), water(2, 520, -50, 30), water(3, 260, -150, 30),
     water(4, 60, -150, 30), water(5, 460, -150, 30), water(6, 400, -250, 30), water(7, 200, -250, 30),
     water(8, 600, -250, 30), water(9, 280, -350, 30), water(10, 80, -350, 30), water(11, 480, -350, 30),
 };
 constexpr EnemyPlacement ENEMIES_50[] = {
-    {0, BOSS_AGANASAKU, 15000, 490, 220}, {1, BOSS_AGANASAKU, 15000000, 560, 120},
+    {0, BOSS_AGANASAKU, 15000, 460, 90}, {1, BOSS_AGANASAKU, 15000000, 580, 200},
 };
 constexpr RoomDefinition ROOM_50 = {
     50, {25, 350}, {100, 100}, 0, {9, 9, 9, 9, 9, 9, 9, 9}, SOUND_BOSS_MUSIC, OBJECTS_50, ENEMIES_50};

@@ -51,21 +51,24 @@ constexpr EnemyPlacement ENEMIES_45[] = {
 constexpr RoomDefinition ROOM_45 = {
     45, {50, 350}, {100, 100}, 0, {0, 1, 0, 0, 2, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_45, ENEMIES_45};
 
-// 46: the boss 死神ゴッド among eight blocks; tools ゴーストタン.
+// 46: 死神ゴッド drifts after vu wherever she goes. She sets ゴーストタン in its way and leads it
+// through them, round and round the ledges, keeping out of its reach.
 constexpr ObjectPlacement OBJECTS_46[] = {
-    block(10, 60, 230, 160, 25), block(11, 310, 210, 100, 25), block(12, 570, 80, 50, 150),
-    block(13, 270, 100, 160, 25), block(14, 60, 170, 160, 25), block(15, 310, 270, 80, 25),
-    block(16, 150, 310, 120, 30), block(17, 340, 330, 150, 30),
+    block(10, 0, 120, 160, 25), block(11, 480, 120, 160, 25), block(12, 0, 260, 120, 25),
+    block(13, 520, 260, 120, 25), block(14, 200, 200, 240, 25), block(15, 150, 330, 60, 25),
+    block(16, 430, 330, 60, 25), block(17, 290, 80, 60, 25),
 };
-constexpr EnemyPlacement ENEMIES_46[] = {{0, BOSS_SHINIGAMI_GOD, 3000, 500, 160}};
+constexpr EnemyPlacement ENEMIES_46[] = {{0, BOSS_SHINIGAMI_GOD, 3000, 320, 320}};
 constexpr RoomDefinition ROOM_46 = {
     46, {50, 20}, {100, 100}, 0, {0, 9, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_46, ENEMIES_46};
 
-// 47: two orbs in an open room, watched by ヨタ; tools アシバ, スウジ, ロック, グラビール.
+// 47: ヨタ rings vu with orbs that close in on her again and again. The gate is up by her start;
+// she drops to the orb on the floor, turns gravity over with a グラビール, snatches the orb under
+// the ceiling and walks the ceiling back to the gate, shielding herself with スウジ if she must.
 constexpr ObjectPlacement OBJECTS_47[] = {
-    gate(0, 160, 370), orb(1, 610, 160), orb(2, 390, 140),
+    gate(0, 40, 30), orb(1, 600, 395), orb(2, 330, 18),
 };
-constexpr EnemyPlacement ENEMIES_47[] = {{0, BOSS_YOTA, 6000, 490, 200}};
+constexpr EnemyPlacement ENEMIES_47[] = {{0, BOSS_YOTA, 6000, 470, 210}};
 constexpr RoomDefinition ROOM_47 = {
     47, {50, 50}, {100, 100}, 2, {9, 0, 9, 9, 9, 0, 0, 0}, SOUND_HEAVY_MUSIC, OBJECTS_47, ENEMIES_47};
 
@@ -98,16 +101,19 @@ constexpr EnemyPlacement ENEMIES_145[] = {
 constexpr RoomDefinition ROOM_145 = {
     145, {25, 300}, {25, 380}, 0, {6, 6, 6, 6, 6, 6, 6, 6}, NO_MUSIC, OBJECTS_145, ENEMIES_145};
 
-// 146: the boss リタルジオ by a block; tools アシバ, ゴーストタン.
+// 146: リタルジオ fires a volley of accelerating shells at vu every 201 frames. She sets her one
+// アシバ as a step up to the ledge, stacks six ゴーストタン on リタルジオ and gets out of the
+// volley's line as it comes.
 constexpr ObjectPlacement OBJECTS_146[] = {
-    block(10, 390, 120, 200, 30),
+    block(10, 60, 250, 140, 25),
 };
-constexpr EnemyPlacement ENEMIES_146[] = {{0, BOSS_RITARUJIO, 1200, 520, 220}};
+constexpr EnemyPlacement ENEMIES_146[] = {{0, BOSS_RITARUJIO, 1200, 520, 300}};
 constexpr RoomDefinition ROOM_146 = {
     146, {25, 355}, {100, 100}, 0, {1, 6, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_146, ENEMIES_146};
 
-// 147: the boss ヨタ; tools ゴーストタン, ロック.
-constexpr EnemyPlacement ENEMIES_147[] = {{0, BOSS_YOTA, 6000, 490, 200}};
+// 147: ヨタ itself, ringing vu with orbs every 201 frames. She sets five ゴーストタン on it and
+// slips out of each ring as it closes in; her ロック make footing to jump from.
+constexpr EnemyPlacement ENEMIES_147[] = {{0, BOSS_YOTA, 6000, 320, 150}};
 constexpr RoomDefinition ROOM_147 = {
     147, {50, 50}, {100, 100}, 0, {0, 5, 0, 5, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_147};
 
@@ -128,30 +134,35 @@ constexpr EnemyPlacement ENEMIES_245[] = {{0, BOSS_OUSENKA, 2000, 480, 200, {.au
 constexpr RoomDefinition ROOM_245 = {
     245, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_245};
 
-// 246: the boss ワタバチバチ with ランチャード, among three swinging blocks and an arrow block; tools
-// ゴーストタン.
+// 246: ワタバチバチ strikes lightning down random columns of the room while ランチャード sweeps
+// the floor with shots. vu rides the swinging blocks, stepping out of each column before it
+// strikes, while five ゴーストタン by ワタバチバチ wear it down; the arrow block sinks under her.
 constexpr ObjectPlacement OBJECTS_246[] = {
-    swing(10, 280, 150, 150, 25, 2), swing(11, 90, 140, 100, 25, 3), swing(12, 500, 70, 120, 25, 3),
-    arrow(13, 520, 340, 120, 25, -1),
+    swing(10, 40, 120, 120, 25, 2), swing(11, 240, 70, 120, 25, 3), swing(12, 440, 200, 120, 25, -2),
+    arrow(13, 230, 300, 160, 25, 1),
 };
 constexpr EnemyPlacement ENEMIES_246[] = {
-    {0, ENEMY_LAUNCHARD, 5000, 400, 375}, {10, BOSS_WATABACHIBACHI, 3000, 500, 160, {.aux2 = 40}},
+    {0, ENEMY_LAUNCHARD, 5000, 620, 385}, {10, BOSS_WATABACHIBACHI, 3000, 540, 90, {.aux2 = 40}},
 };
 constexpr RoomDefinition ROOM_246 = {
     246, {50, 30}, {100, 100}, 0, {0, 5, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_246, ENEMIES_246};
 
-// 247: アガナサク again, with a thirteenth drop in the third row.
+// 247: アガナサク wakes in the scholar's body: rings, lightning, shells, flames, a slow giant
+// shell, and the water drops it brings down from above the screen. vu sets seven ゴーストタン on it,
+// takes the element that the worst of its attacks cannot hurt, and keeps clear of the rest.
 constexpr ObjectPlacement OBJECTS_247[] = {
     water(0, 320, -50, 30), water(1, 120, -50, 30), water(2, 520, -50, 30), water(3, 260, -150, 30),
     water(4, 60, -150, 30), water(5, 460, -150, 30), water(6, 420, -250, 30), water(7, 20, -250, 30),
     water(8, 220, -250, 30), water(9, 620, -250, 30), water(10, 280, -350, 30), water(11, 80, -350, 30),
     water(12, 480, -350, 30),
 };
-constexpr EnemyPlacement ENEMIES_247[] = {{0, BOSS_AGANASAKU, 15000, 490, 220}};
+constexpr EnemyPlacement ENEMIES_247[] = {{0, BOSS_AGANASAKU, 15000, 500, 90}};
 constexpr RoomDefinition ROOM_247 = {
     247, {25, 350}, {100, 100}, 0, {9, 7, 2, 8, 1, 6, 5, 4}, NO_MUSIC, OBJECTS_247, ENEMIES_247};
 
-// 346: the boss コルフィゼータ; tools アシバ, ゴーストタン, ロック, グラビール.
+// 346: コルフィゼータ fires ten fast shots of one kind each cycle, a different kind every time.
+// vu sets five ゴーストタン on it and keeps out of each kind's way, on the floor and on the footing
+// and rocks she builds, until it is worn out.
 constexpr EnemyPlacement ENEMIES_346[] = {{0, BOSS_KORUFI_ZETA, 5000, 490, 200}};
 constexpr RoomDefinition ROOM_346 = {
     346, {25, 350}, {100, 100}, 0, {5, 5, 0, 5, 5, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_346};
