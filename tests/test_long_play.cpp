@@ -2,12 +2,19 @@
 // in every room, without changing anything before the limit.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/frame.h"
 #include "app/input.h"
 #include "play/counters.h"
 #include "play/room_table.h"
 #include "play/world.h"
 #include "tests/fresh_game.h"
+#include "tests/runner_process.h"
+#include "tests/temp_dir.h"
 
 namespace {
 
@@ -94,4 +101,60 @@ TEST_F(LongPlay, AClearCountAtTheLimitStaysThereWhenTheStageIsCompletedAgain) {
     enter_room(104);  // stage 4 has one room: 104 completes it
     EXPECT_EQ(world.scene, SCENE_LEAVE_CLEARED);
     EXPECT_EQ(world.save.stage_clears[4], COUNTER_LIMIT);
+}
+
+// ---- 24 hours of frames in the runner ---------------------------------------------
+
+namespace {
+
+constexpr long DAY_OF_FRAMES = 5400000;  // 24 hours at 16 ms a frame
+
+struct DayRun {
+    const char* what;
+    const char* script;
+    const char* options;
+    // Keys of the runner's last line and the values they must hold.
+    std::vector<std::pair<const char*, std::string>> expected;
+};
+
+}  // namespace
+
+TEST(LongPlayRunner, ADayOfFramesLeavesEveryCounterAsDesigned) {
+    TempWorkDir dir;
+    const std::string day = std::to_string(DAY_OF_FRAMES);
+    const std::string limit = std::to_string(COUNTER_LIMIT);
+    const DayRun runs[] = {
+        // She stands in room 0 with jump and right held all day: every counter
+        // simply grows, and jump_timer by 2 a frame.
+        {"room held",
+         "room 0\n5400000 x+right\n",
+         "",
+         {{"scene", "3"},
+          {"outcome", "0"},
+          {"play_time", std::to_string(DAY_OF_FRAMES - 1)},
+          {"jump_timer", std::to_string(2 * (DAY_OF_FRAMES - 1))},
+          {"hold_jump", day},
+          {"hold_right", day}}},
+        // Down held on the title all day: the cursor rests on "終了" and nothing is chosen.
+        {"title held", "5400000 down\n", "", {{"scene", "1"}, {"menu_cursor", "4"}, {"hold_down", day}}},
+        // The first hidden combination held all day replays ending 1 each time
+        // the title comes back; its clocks start afresh at every entry.
+        {"endings", "5400000 n+e+k+o\n", "", {{"ending_kind", "1"}}},
+        // Counters already near the limit hold there instead of overflowing.
+        {"at the limit",
+         "room 0\n1000 x+right\n",
+         "--set play_time=2147483000 --set jump_timer=2147483000 --set hold_jump=2147483000",
+         {{"play_time", limit}, {"jump_timer", limit}, {"hold_jump", limit}, {"hold_right", "1000"}}},
+    };
+    for (const DayRun& run : runs) {
+        std::ofstream("day.txt") << run.script;
+        const RunnerResult r = run_runner(std::string("--input day.txt ") + run.options);
+        ASSERT_EQ(r.status, 0) << run.what << ": " << r.err;
+        for (const auto& [key, value] : run.expected) {
+            EXPECT_EQ(json_value(r.out, key), value) << run.what << ": " << key;
+        }
+        const int ending_timer = std::stoi(json_value(r.out, "ending_timer"));
+        EXPECT_GE(ending_timer, 0) << run.what;
+        EXPECT_LE(ending_timer, 4010) << run.what;
+    }
 }

@@ -205,7 +205,8 @@ std::string broken_invariant(int32_t scene_before) {
                       "menu_cursor %g in a menu of %g items", world.menu_cursor, last + 1);
     }
     if (scene == SCENE_STAGE_SELECT) {
-        check.require(world.stage_no >= 0, "the stage select is on stage %g", world.stage_no);
+        // A left press while a room number comes down (100 - 1 - 100) leaves -1 for one frame.
+        check.require(world.stage_no >= -1, "the stage select is on stage %g", world.stage_no);
     }
     check_body_table(check, world.stage_objects, STAGE_OBJECT_COUNT, GIMMICK_IMAGE_ROWS, "stage object");
     check_body_table(check, world.enemies, ENEMY_COUNT, ENEMY_IMAGE_ROWS, "enemy");

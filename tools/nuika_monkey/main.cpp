@@ -2,6 +2,7 @@
 // start-up through every screen while the world is checked after every frame;
 // any broken invariant, crash or sanitizer report names the seed and frame that
 // reproduce it.
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -33,7 +34,7 @@ namespace {
 
 const char* const USAGE =
     "usage: nuika-monkey [--seed N] [--frames N] [--workdir DIR] [--draw] [--keep-slots]\n"
-    "                    [--require-coverage]\n";
+    "                    [--require-coverage] [--as-nobody]\n";
 
 struct Options {
     uint32_t seed = 1;
@@ -42,6 +43,7 @@ struct Options {
     bool draw = false;
     bool keep_slots = false;
     bool require_coverage = false;
+    bool as_nobody = false;
 };
 
 // Read by the crash reporters, which may only write.
@@ -86,6 +88,8 @@ bool parse_options(int argc, char** argv, Options& options) {
             options.keep_slots = true;
         } else if (option == "--require-coverage") {
             options.require_coverage = true;
+        } else if (option == "--as-nobody") {
+            options.as_nobody = true;
         } else if (i + 1 < argc && option == "--seed" && parse_number(argv[i + 1], number)) {
             options.seed = static_cast<uint32_t>(number);
             i++;
@@ -149,8 +153,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nuika-monkey: cannot enter working directory %s\n", options.workdir.c_str());
         return 2;
     }
-    std::snprintf(reproduce_line, sizeof reproduce_line, "nuika-monkey --seed %u%s%s", options.seed,
-                  options.draw ? " --draw" : "", options.keep_slots ? " --keep-slots" : "");
+    // Read-only folders stay read-only for a soak run as root: files are opened
+    // as the unprivileged user.
+    if (options.as_nobody && ::geteuid() == 0) {
+        constexpr uid_t NOBODY = 65534;
+        ::setfsgid(NOBODY);
+        ::setfsuid(NOBODY);
+    }
+    const std::string workdir = options.workdir.empty() ? "" : " --workdir " + options.workdir;
+    std::snprintf(reproduce_line, sizeof reproduce_line, "nuika-monkey --seed %u%s%s%s%s", options.seed,
+                  options.draw ? " --draw" : "", options.keep_slots ? " --keep-slots" : "",
+                  options.as_nobody ? " --as-nobody" : "", workdir.c_str());
     watch_for_crashes();
     // An unwritable working directory is part of what the soak survives.
     if (!options.keep_slots && !prepare_soak_slots()) {
