@@ -57,6 +57,8 @@ int load_image(const char* path);  // PNG, JPEG or BMP; 0 when it cannot be read
 int load_image_cells(const char* path, int count, int across, int down, int cell_w, int cell_h,
                      int* handles);
 
+// transparent 1 draws with the picture's alpha (a picture without one comes out
+// whole); 0 ignores alpha and draws every pixel.
 void draw_image(int x, int y, int img, int transparent);
 // About the centre; only mirror == 1 flips left to right.
 void draw_image_rotated(int cx, int cy, double scale, double angle, int img, int transparent,
@@ -147,6 +149,8 @@ int save_screen_png(const char* path);  // the whole back buffer; 0 on success
 // sounds, presenting, screenshots, random numbers) is reported with its
 // arguments as one JSON object without the surrounding braces, e.g.
 // "op":"draw_rect","x1":0,"y1":0,"x2":640,"y2":480,"colour":0,"filled":1
+// Text operations report the text after formatting as "text"; random_int adds
+// its "result"; amounts and volumes are reported as clamped.
 using KitRecorder = void (*)(const char* json_fields, void* context);
 void kit_set_recorder(KitRecorder recorder, void* context);
 

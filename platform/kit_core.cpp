@@ -99,13 +99,20 @@ void kit_end() {
     free_pictures();
     close_audio();
     close_pads();
+    // A renderer destroyed while drawing into a texture leaks part of it.
+    if (kit.back_buffer != nullptr) {
+        SDL_SetRenderTarget(kit.renderer, nullptr);
+        SDL_DestroyTexture(kit.back_buffer);
+        kit.back_buffer = nullptr;
+    }
     if (kit.renderer != nullptr) SDL_DestroyRenderer(kit.renderer);
     kit.renderer = nullptr;
-    kit.back_buffer = nullptr;  // freed with its renderer
     if (kit.canvas_surface != nullptr) SDL_FreeSurface(kit.canvas_surface);
     kit.canvas_surface = nullptr;
     close_window();
+    release_byte_arena();
     TTF_Quit();
+    SDL_Quit();
     kit.running = false;
     update_drawing();
 }
@@ -155,20 +162,4 @@ void count_missing_file(const char* path, bool is_sound) {
     } else {
         report.images_missing++;
     }
-}
-
-bool read_file(const char* path, std::vector<uint8_t>& bytes, size_t limit) {
-    FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    bool read = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = read ? std::ftell(file) : -1;
-    read = size > 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (read) {
-        const size_t wanted =
-            limit > 0 ? std::min(limit, static_cast<size_t>(size)) : static_cast<size_t>(size);
-        bytes.resize(wanted);
-        read = std::fread(bytes.data(), 1, wanted, file) == wanted;
-    }
-    std::fclose(file);
-    return read;
 }

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/kit.h"
@@ -18,9 +19,27 @@ constexpr int SOUND_HANDLE_BASE = 0x200000;
 constexpr int FONT_HANDLE_BASE = 0x300000;
 constexpr int HANDLE_RANGE = 0x100000;
 
+// A file's bytes, read whole at load (or only its head when that is all that
+// is needed). Whole files live in the byte arena until kit_end.
+class FileBytes {
+   public:
+    const uint8_t* data() const { return data_; }
+    size_t size() const { return size_; }
+    void clear();
+    // Reads path (at most limit bytes when limit is not 0); false when the file
+    // cannot be read or is empty.
+    bool read(const char* path, size_t limit);
+
+   private:
+    const uint8_t* data_ = nullptr;
+    size_t size_ = 0;
+    std::unique_ptr<uint8_t[]> owned_;  // a head, or a file the arena had no room for
+};
+void release_byte_arena();
+
 // The bytes of one picture file, decoded into textures on first use.
 struct PictureFile {
-    std::vector<uint8_t> bytes;
+    FileBytes bytes;
     SDL_Texture* with_alpha;  // drawn with transparency on
     SDL_Texture* opaque;      // drawn with transparency off (alpha ignored)
     int w, h;
@@ -36,7 +55,7 @@ struct Picture {
 };
 
 struct KitState {
-    KitBackend backend = KIT_OFFSCREEN;
+    KitBackend backend = KIT_WINDOW;  // the game itself never selects one
     KitCanvas canvas = CANVAS_NONE;
     bool running = false;
 
@@ -77,10 +96,6 @@ inline bool canvas_active() {
 
 // The picture a handle names, or nullptr.
 Picture* find_picture(int handle);
-
-// Reads path into bytes (at most limit bytes when limit is not 0); false when
-// the file cannot be read or is empty.
-bool read_file(const char* path, std::vector<uint8_t>& bytes, size_t limit);
 
 // Counts a missing or unusable file for kit_load_report.
 void count_missing_file(const char* path, bool is_sound);

@@ -13,7 +13,7 @@ constexpr double DEGREES_PER_RADIAN = 180.0 / M_PI;
 
 // Only the first bytes are looked at here; a truncated file is found out when
 // it is first drawn and then simply stays invisible.
-bool looks_like_picture(const std::vector<uint8_t>& bytes) {
+bool looks_like_picture(const FileBytes& bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) return false;
     const bool known = IMG_isPNG(rw) || IMG_isJPG(rw) || IMG_isBMP(rw);
@@ -24,7 +24,7 @@ bool looks_like_picture(const std::vector<uint8_t>& bytes) {
 // Index of a new picture file holding path's bytes, or -1 (counted as missing).
 int add_picture_file(const char* path) {
     PictureFile file = {};
-    if (path == nullptr || !read_file(path, file.bytes, 0) || !looks_like_picture(file.bytes)) {
+    if (path == nullptr || !file.bytes.read(path, 0) || !looks_like_picture(file.bytes)) {
         count_missing_file(path != nullptr ? path : "", false);
         return -1;
     }

@@ -19,7 +19,7 @@ constexpr int FULL_VOLUME = 255;
 constexpr size_t SOUND_HEAD_BYTES = 16;
 
 struct Sound {
-    std::vector<uint8_t> bytes;  // what music streams from
+    FileBytes bytes;  // what music streams from
     bool is_music;
     Mix_Chunk* chunk;
     Mix_Music* music;
@@ -63,7 +63,6 @@ void open_for_mixer(Sound& sound) {
     } else {
         sound.chunk = Mix_LoadWAV_RW(rw, 1);
         sound.bytes.clear();
-        sound.bytes.shrink_to_fit();
     }
 }
 
@@ -131,7 +130,7 @@ int load_sound(const char* path) {
     sound.volume = FULL_VOLUME;
     // Without a mixer only the head is needed, to tell whether the file is usable.
     const size_t limit = audio_open ? 0 : SOUND_HEAD_BYTES;
-    if (path == nullptr || !read_file(path, sound.bytes, limit) ||
+    if (path == nullptr || !sound.bytes.read(path, limit) ||
         !(is_wav(sound.bytes.data(), sound.bytes.size()) || is_mp3(sound.bytes.data(), sound.bytes.size()))) {
         count_missing_file(path != nullptr ? path : "", true);
         return 0;

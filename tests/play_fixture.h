@@ -90,6 +90,13 @@ class PlayFixture : public FreshGame {
         run_scene_handler();
     }
 
+    // Frees the room's objects and enemies, so a test's heroine meets nothing the
+    // level design put there.
+    static void empty_room() {
+        for (Body& object : world.stage_objects) object.x = EMPTY_X;
+        for (Body& enemy : world.enemies) enemy.x = EMPTY_X;
+    }
+
    private:
     static void name_pictures() {
         for (int r = 0; r < HEROINE_IMAGE_ROWS; r++)

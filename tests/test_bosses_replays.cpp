@@ -51,8 +51,8 @@ TEST(BossReplays, GhostsWearThreeBossesDown) {
         const char* next_room;
         const char* frames;
     } cases[] = {
-        {"room44_pejon_defeat.txt", BOSS_PEJON, "144", "411"},
-        {"room45_gargoyle_defeat.txt", BOSS_GARGOYLE, "145", "981"},
+        {"room44_pejon_defeat.txt", BOSS_PEJON, "144", "705"},
+        {"room45_gargoyle_defeat.txt", BOSS_GARGOYLE, "145", "1160"},
         {"room146_ritarujio_defeat.txt", BOSS_RITARUJIO, "246", "392"},
     };
     for (const auto& c : cases) {
@@ -92,7 +92,7 @@ TEST(BossReplays, ASuujiSwallowsTheShotsAimedAtVu) {
     const RunnerResult r = run_runner("--input '" + replay_path("room6_suuji_shield.txt") +
                                       "' --trace trace.jsonl --trace-tables");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(json_value(r.out, "frames"), "943");
+    EXPECT_EQ(json_value(r.out, "frames"), "1343");
     EXPECT_EQ(json_value(r.out, "outcome"), "0");
     EXPECT_EQ(json_value(r.out, "player_x"), "25");
 

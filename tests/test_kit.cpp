@@ -34,23 +34,25 @@ uint32_t get_u32(const std::string& in, size_t at) {
            static_cast<uint32_t>(static_cast<uint8_t>(in[at + 3])) << 24;
 }
 
-// A 24-bit bottom-up BMP of w x h in one colour.
-void write_bmp(const std::string& path, int w, int h, Rgb colour) {
-    const int stride = (w * 3 + 3) / 4 * 4;
+// A 32-bit bottom-up BMP of w x h in one colour, its first clear_columns
+// columns fully transparent.
+void write_bmp(const std::string& path, int w, int h, Rgb colour, int clear_columns = 0) {
     std::string file = "BM";
-    put_u32(file, 54 + stride * h);
+    put_u32(file, 54 + w * h * 4);
     put_u32(file, 0);
     put_u32(file, 54);
     put_u32(file, 40);
     put_u32(file, w);
     put_u32(file, h);
     put_u16(file, 1);
-    put_u16(file, 24);
+    put_u16(file, 32);
     for (int i = 0; i < 6; i++) put_u32(file, 0);
     for (int y = 0; y < h; y++) {
-        for (int x = 0; x < w; x++)
-            file += {static_cast<char>(colour.b), static_cast<char>(colour.g), static_cast<char>(colour.r)};
-        file.append(stride - w * 3, '\0');
+        for (int x = 0; x < w; x++) {
+            const char alpha = x < clear_columns ? 0 : static_cast<char>(0xFF);
+            file += {static_cast<char>(colour.b), static_cast<char>(colour.g), static_cast<char>(colour.r),
+                     alpha};
+        }
     }
     std::ofstream(path, std::ios::binary) << file;
 }
@@ -97,6 +99,11 @@ class KitCanvas : public FreshGame {
         return read_bmp(path);
     }
     std::string file(const char* name) const { return dir.path() + "/" + name; }
+    // A picture of one colour, loaded.
+    int solid_picture(const char* name, int w, int h, Rgb colour, int clear_columns = 0) const {
+        write_bmp(file(name), w, h, colour, clear_columns);
+        return load_image(file(name).c_str());
+    }
 
     TempWorkDir dir;
 };
@@ -197,6 +204,8 @@ TEST_F(FreshGame, MissingOrUnreadableFilesGiveNoHandleAndAreCounted) {
     EXPECT_EQ(load_image("no_such_file.png"), 0);
     EXPECT_EQ(load_image("not_a_picture.png"), 0);
     EXPECT_EQ(load_sound("no_such_sound.mp3"), 0);
+    std::ofstream("tiny.wav") << std::string("RIFF\x24\0\0\0WAVEfmt ", 16);
+    EXPECT_NE(load_sound("tiny.wav"), 0);
     int cells[4] = {1, 1, 1, 1};
     EXPECT_EQ(load_image_cells("no_such_cells.png", 4, 2, 2, 8, 8, cells), -1);
     EXPECT_EQ(cells[0], 0);
@@ -214,8 +223,7 @@ TEST_F(FreshGame, MissingOrUnreadableFilesGiveNoHandleAndAreCounted) {
 // ---- Real pixels -------------------------------------------------------------------
 
 TEST_F(KitCanvas, PictureDrawnAppearsInPngAndBmpScreenshots) {
-    write_bmp(file("red.bmp"), 4, 4, Rgb{255, 0, 0});
-    const int red = load_image(file("red.bmp").c_str());
+    const int red = solid_picture("red.bmp", 4, 4, Rgb{255, 0, 0});
     ASSERT_NE(red, 0);
     draw_image(100, 50, red, 0);
     ASSERT_EQ(save_screen_png(file("shot.png").c_str()), 0);
@@ -233,13 +241,22 @@ TEST_F(KitCanvas, PictureDrawnAppearsInPngAndBmpScreenshots) {
     EXPECT_EQ(bmp.at(99, 50), (Rgb{0, 0, 0}));
 }
 
+TEST_F(KitCanvas, TransparencyUsesThePicturesAlphaOnlyWhenAsked) {
+    const int half_clear = solid_picture("half_clear.bmp", 4, 2, Rgb{255, 0, 0}, 2);
+    draw_rect(0, 0, 640, 480, make_colour(0, 255, 0), 1);
+    draw_image(10, 10, half_clear, 1);
+    draw_image(20, 10, half_clear, 0);
+    const Bmp bmp = screen();
+    EXPECT_EQ(bmp.at(10, 10), (Rgb{0, 255, 0}));
+    EXPECT_EQ(bmp.at(13, 10), (Rgb{255, 0, 0}));
+    EXPECT_EQ(bmp.at(20, 10), (Rgb{255, 0, 0}));
+}
+
 TEST_F(KitCanvas, MirrorFlipsOnlyWhenTheFlagIsExactlyOne) {
     // Left half red, right half blue: a flip shows blue on the left.
-    write_bmp(file("red.bmp"), 2, 2, Rgb{255, 0, 0});
-    const int red = load_image(file("red.bmp").c_str());
+    const int red = solid_picture("red.bmp", 2, 2, Rgb{255, 0, 0});
     draw_image(0, 0, red, 0);
-    write_bmp(file("blue.bmp"), 2, 2, Rgb{0, 0, 255});
-    draw_image(2, 0, load_image(file("blue.bmp").c_str()), 0);
+    draw_image(2, 0, solid_picture("blue.bmp", 2, 2, Rgb{0, 0, 255}), 0);
     ASSERT_EQ(save_screen_png(file("pair.png").c_str()), 0);
     int cells[1];
     ASSERT_EQ(load_image_cells(file("pair.png").c_str(), 1, 1, 1, 4, 2, cells), 0);
@@ -255,8 +272,7 @@ TEST_F(KitCanvas, MirrorFlipsOnlyWhenTheFlagIsExactlyOne) {
 }
 
 TEST_F(KitCanvas, BlendAmountIsClampedAndAppliesToPicturesAndRectangles) {
-    write_bmp(file("white.bmp"), 4, 4, Rgb{255, 255, 255});
-    const int white = load_image(file("white.bmp").c_str());
+    const int white = solid_picture("white.bmp", 4, 4, Rgb{255, 255, 255});
     set_blend_mode(BLEND_ALPHA, 128);
     draw_rect(0, 0, 4, 4, make_colour(255, 255, 255), 1);
     draw_image(10, 0, white, 0);
@@ -272,6 +288,62 @@ TEST_F(KitCanvas, BlendAmountIsClampedAndAppliesToPicturesAndRectangles) {
     EXPECT_EQ(bmp.at(21, 1).r, 255);
     EXPECT_EQ(bmp.at(31, 1).r, 0);
     EXPECT_EQ(bmp.at(41, 1).r, 255);
+}
+
+TEST_F(KitCanvas, ClipRectLimitsDrawingAndTheFullScreenRestoresIt) {
+    set_clip_rect(10, 10, 20, 20);
+    draw_rect(0, 0, 640, 480, make_colour(0, 255, 0), 1);
+    set_clip_rect(30, 30, 30, 40);  // empty: nothing at all is drawn
+    draw_rect(0, 0, 640, 480, make_colour(255, 0, 0), 1);
+    set_clip_rect(0, 0, 640, 480);
+    draw_rect(600, 400, 610, 410, make_colour(0, 0, 255), 1);
+    const Bmp bmp = screen();
+    EXPECT_EQ(bmp.at(10, 10), (Rgb{0, 255, 0}));
+    EXPECT_EQ(bmp.at(19, 19), (Rgb{0, 255, 0}));
+    EXPECT_EQ(bmp.at(20, 20), (Rgb{0, 0, 0}));
+    EXPECT_EQ(bmp.at(9, 15), (Rgb{0, 0, 0}));
+    EXPECT_EQ(bmp.at(605, 405), (Rgb{0, 0, 255}));
+}
+
+TEST_F(KitCanvas, QuadStretchesTheCellOntoItsCornersWithTheBlendAmount) {
+    const int white = solid_picture("white.bmp", 2, 2, Rgb{255, 255, 255});
+    draw_image_quad(100, 100, 140, 100, 140, 120, 100, 120, white, 1);
+    set_blend_mode(BLEND_ALPHA, 128);
+    draw_image_quad(200, 100, 240, 100, 240, 120, 200, 120, white, 1);
+    const Bmp bmp = screen();
+    EXPECT_EQ(bmp.at(101, 101), (Rgb{255, 255, 255}));
+    EXPECT_EQ(bmp.at(138, 118), (Rgb{255, 255, 255}));
+    EXPECT_EQ(bmp.at(142, 110), (Rgb{0, 0, 0}));
+    EXPECT_NEAR(bmp.at(220, 110).r, 128, 2);
+}
+
+TEST_F(KitCanvas, TextOfEveryFontKindIsDrawn) {
+    const int plain = create_font(nullptr, 16, 4, FONT_DEFAULT);
+    const int mincho = create_font("ＭＳ 明朝", 32, 6, FONT_DEFAULT);
+    const int edged = create_font("ＭＳ 明朝", 32, 6, FONT_ANTIALIASED_EDGE);
+    draw_text_format(0, 0, make_colour(255, 255, 255), plain, "%d", 42);
+    draw_text_format(0, 100, make_colour(255, 255, 255), mincho, "開始");
+    draw_text_format(0, 200, make_colour(255, 255, 255), edged, "終了");
+    set_default_font_size(32);
+    draw_text_default(0, 300, "記録", make_colour(255, 255, 255), 0);
+    // Drawn twice: the second comes from the cache and must look the same.
+    draw_text_format_default(0, 400, make_colour(255, 255, 255), "%s", "読込");
+    draw_text_format_default(320, 400, make_colour(255, 255, 255), "%s", "読込");
+    set_default_font_size(16);
+    const Bmp bmp = screen();
+    auto lit_in = [&bmp](int x0, int y0, int w, int h) {
+        int lit = 0;
+        for (int y = y0; y < y0 + h; y++) {
+            for (int x = x0; x < x0 + w; x++) lit += bmp.at(x, y).r > 0;
+        }
+        return lit;
+    };
+    EXPECT_GT(lit_in(0, 0, 40, 24), 10);
+    EXPECT_GT(lit_in(0, 100, 80, 40), 50);
+    EXPECT_GT(lit_in(0, 200, 80, 40), 50);
+    EXPECT_GT(lit_in(0, 300, 80, 40), 50);
+    EXPECT_GT(lit_in(0, 400, 80, 40), 50);
+    EXPECT_EQ(lit_in(0, 400, 80, 40), lit_in(320, 400, 80, 40));
 }
 
 }  // namespace

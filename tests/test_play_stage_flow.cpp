@@ -45,6 +45,7 @@ TEST_F(StageFlow, EveryRoomHasItsChapterAndOtherNumbersNone) {
 
 TEST_F(StageFlow, AClearHoldsHerForFiftyFramesThenBuildsTheNextRoom) {
     enter_room(1);
+    empty_room();
     put_heroine(300.6, 200.4);
     world.outcome = OUTCOME_GATE;
     KitLog log;
@@ -64,6 +65,7 @@ TEST_F(StageFlow, AClearHoldsHerForFiftyFramesThenBuildsTheNextRoom) {
     EXPECT_EQ(world.player_y, 350);
     EXPECT_EQ(world.play_time, 52);  // the stage's time runs on over its rooms
 
+    empty_room();
     world.outcome = OUTCOME_GATE;
     play_until_scene_changes();
     EXPECT_EQ(world.stage_no, 201);
@@ -93,6 +95,7 @@ TEST_F(StageFlow, EachStagePlaysItsRoomsInTurnThenCompletes) {
         for (int32_t room : c.rooms) {
             ASSERT_EQ(world.stage_no, room);
             ASSERT_EQ(world.scene, SCENE_PLAY) << room;
+            empty_room();
             world.outcome = OUTCOME_GATE;
             play_until_scene_changes();
             run_scene_handler();

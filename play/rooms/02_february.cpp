@@ -15,12 +15,13 @@ constexpr ObjectPlacement OBJECTS_0[] = {
 constexpr RoomDefinition ROOM_0 = {
     0, {50, 50}, {100, 100}, 3, {9, 0, 0, 0, 0, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_0, {}};
 
-// 1: three orbs among three blocks, watched by イカルケンシ; tools ゴーストタン, ロック.
+// 1: a swordsman floats in the only shaft down: a ghost set beside it, inside the shelf, clears the
+// way; one rock lifts vu to the high orb, the other over the wall before the gate.
 constexpr ObjectPlacement OBJECTS_1[] = {
-    gate(0, 590, 370), orb(1, 210, 180), orb(2, 200, 70), orb(3, 400, 100),
-    block(10, 170, 250, 200, 30), block(11, 490, 80, 40, 120), block(12, 390, 340, 80, 25),
+    gate(0, 580, 370), orb(1, 600, 60), orb(2, 310, 270), orb(3, 110, 320),
+    block(10, 0, 200, 280, 30), block(11, 340, 200, 300, 30), block(12, 430, 290, 30, 118),
 };
-constexpr EnemyPlacement ENEMIES_1[] = {{0, ENEMY_IKARUKENSHI, 100, 260, 375, {.param1 = 1}}};
+constexpr EnemyPlacement ENEMIES_1[] = {{0, ENEMY_IKARUKENSHI, 100, 310, 215, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_1 = {
     1, {50, 50}, {50, 50}, 3, {0, 5, 0, 2, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_1, ENEMIES_1};
 
@@ -36,34 +37,37 @@ constexpr ObjectPlacement OBJECTS_2[] = {
 constexpr RoomDefinition ROOM_2 = {
     2, {150, 400}, {50, 400}, 3, {0, 0, 0, 0, 0, 5, 5, 5}, SOUND_STAGE_MUSIC, OBJECTS_2, {}};
 
-// 3: four orbs among six blocks, watched by ペジョン; no nuika.
+// 3: ペジョン paces the floor below; vu keeps to the high ledges and drops down for the floor orbs
+// behind its back, climbing out by the low steps before it comes round again.
 constexpr ObjectPlacement OBJECTS_3[] = {
-    gate(0, 150, 370), orb(1, 350, 220), orb(2, 20, 300), orb(3, 430, 180), orb(4, 618, 380),
-    block(10, 300, 260, 160, 25), block(11, 260, 70, 30, 100), block(12, 20, 230, 200, 30),
-    block(13, 520, 70, 50, 150), block(14, 530, 250, 40, 120), block(15, 300, 340, 200, 30),
+    gate(0, 320, 370), orb(1, 60, 392), orb(2, 630, 392), orb(3, 320, 60), orb(4, 385, 300),
+    block(10, 0, 140, 150, 25), block(11, 170, 230, 120, 20), block(12, 260, 140, 120, 20),
+    block(13, 420, 230, 120, 20), block(14, 90, 320, 70, 20), block(15, 560, 320, 60, 20),
 };
-constexpr EnemyPlacement ENEMIES_3[] = {{0, BOSS_PEJON, 1000, 450, 100, {.param1 = 1}}};
+constexpr EnemyPlacement ENEMIES_3[] = {{0, BOSS_PEJON, 1000, 560, 320, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_3 = {
     3, {50, 80}, {50, 10}, 4, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_3, ENEMIES_3};
 
-// 101: three orbs among six glasses, watched by イカルケンシ ×2; tools アシバ, ゴーストタン, ロック.
+// 101: glass and two swordsmen: ghost the one in the hut and lean on its thin wall to get in; footing
+// up to the fragile ledge and over to the roof; ghost the guard of the gate tunnel from above.
 constexpr ObjectPlacement OBJECTS_101[] = {
-    gate(0, 540, 370), orb(1, 318, 380), orb(2, 388, 380), orb(3, 150, 50),
-    glass(10, 320, 290, 150, 25, 200), glass(11, 470, 130, 150, 25, 300), glass(12, 100, 250, 150, 25, 150),
-    glass(13, 280, 110, 100, 25, 150), glass(14, 180, 180, 150, 25, 150), glass(15, 430, 190, 100, 25, 200),
+    gate(90, 600, 180), orb(1, 225, 392), orb(2, 115, 110), orb(3, 560, 90),
+    glass(10, 170, 300, 25, 108, 50), glass(11, 170, 280, 190, 20, 300), glass(12, 335, 300, 25, 108, 300),
+    glass(13, 60, 150, 110, 20, 50), glass(14, 380, 120, 260, 20, 300), glass(15, 380, 220, 260, 25, 150),
 };
 constexpr EnemyPlacement ENEMIES_101[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 240, 375, {.param1 = 1}},
-    {1, ENEMY_IKARUKENSHI, 100, 450, 375, {.param1 = 1}},
+    {0, ENEMY_IKARUKENSHI, 100, 305, 385, {.param1 = 1}},
+    {1, ENEMY_IKARUKENSHI, 100, 470, 180, {.param1 = 1}},
 };
 constexpr RoomDefinition ROOM_101 = {
     101, {50, 350}, {50, 50}, 3, {8, 5, 0, 8, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_101, ENEMIES_101};
 
-// 103: the boss ペジョン among three glasses; tools ゴーストタン, ロック.
+// 103: ペジョン walks the floor beneath three glass ledges: ghosts set in its path wear it down,
+// while vu hops from ledge to ledge before the glass under her gives way.
 constexpr ObjectPlacement OBJECTS_103[] = {
-    glass(10, 490, 180, 120, 25, 200), glass(11, 140, 210, 150, 25, 300), glass(12, 440, 320, 100, 25, 150),
+    glass(10, 60, 200, 150, 25, 300), glass(11, 250, 160, 140, 25, 200), glass(12, 440, 200, 150, 25, 300),
 };
-constexpr EnemyPlacement ENEMIES_103[] = {{0, BOSS_PEJON, 1000, 450, 100, {.param1 = 1}}};
+constexpr EnemyPlacement ENEMIES_103[] = {{0, BOSS_PEJON, 1000, 520, -100, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_103 = {
     103, {125, 50}, {100, 100}, 0, {0, 9, 0, 2, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_103, ENEMIES_103};
 

@@ -7,63 +7,71 @@ namespace {
 
 // clang-format off
 
-// 4: five orbs in an open room; tools ロック, グラビール.
+// 4: an open room: jump onto a グラビール to fall up through the orbs of one column to the ceiling,
+// walk it to the ceiling orb, flip back down through another column; a rock lifts vu to the last.
 constexpr ObjectPlacement OBJECTS_4[] = {
-    gate(0, 350, 370), orb(1, 420, 330), orb(2, 280, 340), orb(3, 180, 280), orb(4, 548, 380),
-    orb(5, 210, 370),
+    gate(0, 600, 370), orb(1, 80, 255), orb(2, 260, 230), orb(3, 260, 120), orb(4, 420, 15),
+    orb(5, 560, 220),
 };
 constexpr RoomDefinition ROOM_4 = {
     4, {50, 50}, {100, 100}, 5, {0, 0, 0, 3, 4, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_4, {}};
 
-// 5: three orbs among three blocks, watched by ランチャード; tools アシバ, スウジ.
+// 5: a ランチャード fires a solid stream across the middle of the room: a スウジ set in it swallows
+// the stream, and footing lifts vu through where it flowed to the ledges above.
 constexpr ObjectPlacement OBJECTS_5[] = {
-    gate(0, 450, 370), orb(1, 600, 30), orb(2, 200, 180), orb(3, 560, 340),
-    block(10, 180, 270, 30, 100), block(11, 270, 330, 80, 25), block(12, 320, 190, 100, 25),
+    gate(90, 455, 80), orb(1, 50, 120), orb(2, 460, 300), orb(3, 250, 60),
+    block(10, 580, 255, 60, 25), block(11, 0, 150, 280, 25), block(12, 380, 120, 150, 25),
 };
-constexpr EnemyPlacement ENEMIES_5[] = {{0, ENEMY_LAUNCHARD, 5000, 540, 60}};
+constexpr EnemyPlacement ENEMIES_5[] = {{0, ENEMY_LAUNCHARD, 5000, 610, 230}};
 constexpr RoomDefinition ROOM_5 = {
     5, {50, 350}, {50, 350}, 3, {5, 0, 3, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_5, ENEMIES_5};
 
-// 6: three orbs among two blocks, a water, a fire and a thunder, watched by ショットン ×2; all
-// eight nuika.
+// 6: every kind has its part: thunder to take the orb in the bolt, fire for the orb in the flames,
+// footing up to the ledge and water to swim to the orb in the pool, while the two ショットン are
+// shielded off or ghosted.
 constexpr ObjectPlacement OBJECTS_6[] = {
-    gate(0, 340, 370), orb(1, 158, 380), orb(2, 70, 260), orb(3, 140, 100),
-    block(10, 150, 300, 120, 30), block(11, 40, 160, 100, 25),
-    thunder(12, 520, 0, 30, 100),
-    fire(13, 430, 383, 100, 25),
-    water(14, 380, 190, 60),
+    block(10, 400, 210, 140, 25), block(11, 560, 290, 80, 25),
+    thunder(12, 150, 308, 30, 100),
+    fire(13, 300, 383, 100, 25),
+    water(14, 470, 110, 60),
+    orb(20, 165, 390), orb(21, 350, 392), orb(22, 470, 110),
+    gate(90, 600, 255),
 };
 constexpr EnemyPlacement ENEMIES_6[] = {
-    {0, ENEMY_SHOTTON, 100, 590, 375}, {1, ENEMY_SHOTTON, 100, 240, 375},
+    {0, ENEMY_SHOTTON, 100, 620, 385}, {1, ENEMY_SHOTTON, 100, 540, 385},
 };
 constexpr RoomDefinition ROOM_6 = {
     6, {25, 375}, {25, 375}, 3, {2, 2, 2, 2, 2, 2, 2, 2}, SOUND_STAGE_MUSIC, OBJECTS_6, ENEMIES_6};
 
-// 7: three orbs in an open room, watched by グロウ; tools アシバ, ロック.
+// 7: グロウ shells the room from the right, its shells bursting into grains at the left wall: vu
+// builds footing up to three high orbs, above the band of the shells, and comes down to the gate.
 constexpr ObjectPlacement OBJECTS_7[] = {
-    gate(0, 410, 370), orb(1, 258, 380), orb(2, 130, 70), orb(3, 130, 250),
+    orb(1, 80, 60), orb(2, 320, 40), orb(3, 600, 90),
+    gate(90, 330, 370),
 };
-constexpr EnemyPlacement ENEMIES_7[] = {{0, BOSS_GUROU, 2000, 540, 300, {.aux1 = 1.75, .aux2 = -80}}};
+constexpr EnemyPlacement ENEMIES_7[] = {{0, BOSS_GUROU, 2000, 560, 220, {.aux1 = 1.75, .aux2 = -80}}};
 constexpr RoomDefinition ROOM_7 = {
     7, {50, 350}, {100, 100}, 3, {8, 0, 0, 8, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_7, ENEMIES_7};
 
-// 105: five orbs among a swinging block and eight arrow blocks; tools アシバ, スウジ, アマモリ.
+// 105: lifts and a cascade of sinking blocks: up the left lift to the first orb, down the cascade
+// jumping for orbs before each block sinks away, up the right lift, and up with the swing.
 constexpr ObjectPlacement OBJECTS_105[] = {
-    gate(0, 400, 60), orb(1, 600, 30), orb(2, 370, 270), orb(3, 618, 380), orb(4, 320, 60),
-    orb(5, 408, 380),
-    swing(10, 250, 120, 150, 25, 1),
-    arrow(11, 250, 310, 120, 25, -3), arrow(12, 460, 310, 120, 25, 3), arrow(13, 480, 100, 100, 25, -1),
-    arrow(14, 150, 240, 120, 25, -3), arrow(15, 440, 200, 100, 25, 1), arrow(16, 0, 110, 150, 25, 3),
-    arrow(17, 100, 340, 120, 25, 1), arrow(18, 90, 180, 120, 25, 3),
+    arrow(10, 60, 330, 80, 20, -3), arrow(11, 170, 110, 80, 20, 3), arrow(12, 280, 160, 80, 20, 3),
+    arrow(13, 390, 210, 80, 20, 3), arrow(14, 480, 330, 60, 20, -1), arrow(15, 210, 300, 60, 20, 1),
+    arrow(16, 300, 360, 60, 20, -3), arrow(17, 540, 280, 60, 20, -3),
+    swing(18, 200, 330, 70, 20, -2),
+    orb(20, 100, 45), orb(21, 305, 80), orb(22, 430, 300), orb(23, 580, 40), orb(24, 235, 205),
+    gate(90, 600, 370),
 };
 constexpr RoomDefinition ROOM_105 = {
     105, {25, 380}, {25, 380}, 5, {4, 0, 2, 0, 0, 0, 0, 3}, NO_MUSIC, OBJECTS_105, {}};
 
-// 107: the boss グロウ with イカルケンシ ×5; tools アシバ, ゴーストタン.
+// 107: グロウ shells the room and its grains burst at the left wall where vu stands: four ghosts
+// on it, and a bridge of footing over the five swordsmen to get away from the bursts while they work.
 constexpr EnemyPlacement ENEMIES_107[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 470, 375}, {1, ENEMY_IKARUKENSHI, 100, 350, 375},
-    {2, ENEMY_IKARUKENSHI, 100, 270, 375}, {3, ENEMY_IKARUKENSHI, 100, 560, 375},
-    {4, ENEMY_IKARUKENSHI, 100, 190, 375}, {10, BOSS_GUROU, 2000, 540, 300, {.aux1 = 1.75}},
+    {0, ENEMY_IKARUKENSHI, 100, 160, 385}, {1, ENEMY_IKARUKENSHI, 100, 250, 385},
+    {2, ENEMY_IKARUKENSHI, 100, 340, 385}, {3, ENEMY_IKARUKENSHI, 100, 430, 385},
+    {4, ENEMY_IKARUKENSHI, 100, 300, 240}, {10, BOSS_GUROU, 2000, 560, 250, {.aux1 = 1.75}},
 };
 constexpr RoomDefinition ROOM_107 = {
     107, {50, 350}, {100, 100}, 0, {7, 4, 0, 0, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_107};

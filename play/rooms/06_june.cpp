@@ -7,84 +7,90 @@ namespace {
 
 // clang-format off
 
-// 17: five orbs among nine glasses, watched by ランチャード ×2; tools ゴーストタン, スウジ.
+// 17: two ランチャード fire from wall to wall, one line under the top floor and one under the
+// middle floor; cut one line with the スウジ, wear the other down with ゴーストタン, and drop zone
+// by zone through the glass, which cracks while she stands on it, for the five orbs.
 constexpr ObjectPlacement OBJECTS_17[] = {
-    gate(0, 250, 370), orb(1, 358, 380), orb(2, 530, 230), orb(3, 370, 300), orb(4, 390, 100),
-    orb(5, 260, 40),
-    glass(10, 460, 90, 100, 25, 20), glass(11, 340, 230, 150, 25, 150), glass(12, 190, 230, 120, 25, 100),
-    glass(13, 290, 150, 100, 25, 50), glass(14, 110, 170, 120, 25, 20), glass(15, 70, 310, 100, 25, 100),
-    glass(16, 200, 90, 100, 25, 20), glass(17, 470, 340, 120, 25, 50), glass(18, 20, 240, 100, 25, 150),
+    gate(0, 580, 370), orb(1, 220, 14), orb(2, 470, 85), orb(3, 290, 140), orb(4, 70, 150),
+    orb(5, 265, 390),
+    glass(10, 0, 110, 440, 25, 300), glass(11, 440, 110, 200, 25, 20), glass(14, 180, 60, 80, 20, 300),
+    glass(12, 0, 250, 380, 25, 300), glass(13, 380, 250, 260, 25, 100), glass(15, 30, 180, 80, 20, 150),
+    glass(16, 250, 170, 80, 20, 50), glass(17, 330, 275, 25, 133, 50), glass(18, 200, 275, 25, 133, 300),
 };
 constexpr EnemyPlacement ENEMIES_17[] = {
-    {0, ENEMY_LAUNCHARD, 5000, 70, 375, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 420, 375},
+    {0, ENEMY_LAUNCHARD, 5000, 20, 300, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 620, 170},
 };
 constexpr RoomDefinition ROOM_17 = {
     17, {100, 50}, {100, 50}, 5, {0, 8, 1, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_17, ENEMIES_17};
 
-// 18: three orbs among three blocks and two thunders, watched by イカルケンシ ×3 and ショットン ×2;
-// tools アシバ, ゴーストタン, ファイアール, ビリガー.
+// 18: the people stand guard and the rulers shoot from above: take thunder to pass the bolt by
+// the start, step up with アシバ, wear down the guard in the narrow ledge with a ゴーストタン for
+// the orb behind it, then cross the tower past the second bolt to the gate.
 constexpr ObjectPlacement OBJECTS_18[] = {
-    gate(0, 310, 370), orb(1, 480, 160), orb(2, 80, 230), orb(3, 60, 160),
-    block(10, 470, 80, 150, 30), block(11, 250, 160, 80, 25), block(12, 480, 220, 120, 30),
-    thunder(13, 410, 318, 30, 90), thunder(14, 540, 318, 30, 90),
+    gate(0, 600, 190), orb(1, 262, 290), orb(2, 175, 128), orb(3, 545, 165),
+    block(10, 110, 300, 170, 25), block(11, 280, 225, 360, 183), block(12, 150, 225, 130, 25),
+    thunder(13, 470, 125, 30, 100), thunder(14, 70, 308, 25, 100),
 };
 constexpr EnemyPlacement ENEMIES_18[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 210, 375}, {1, ENEMY_IKARUKENSHI, 100, 370, 140},
-    {2, ENEMY_IKARUKENSHI, 100, 490, 375}, {3, ENEMY_SHOTTON, 100, 130, 200},
-    {4, ENEMY_SHOTTON, 100, 50, 60},
+    {0, ENEMY_IKARUKENSHI, 100, 360, 200}, {1, ENEMY_IKARUKENSHI, 100, 215, 275},
+    {2, ENEMY_IKARUKENSHI, 100, 560, 200}, {3, ENEMY_SHOTTON, 100, 40, 40},
+    {4, ENEMY_SHOTTON, 100, 580, 40},
 };
 constexpr RoomDefinition ROOM_18 = {
     18, {25, 380}, {25, 380}, 3, {8, 4, 0, 0, 0, 2, 2, 0}, SOUND_STAGE_MUSIC, OBJECTS_18, ENEMIES_18};
 
-// 19: five orbs among nine blocks, two waters, three fires and two thunders; tools アシバ,
-// ゴーストタン, スウジ, ロック, ファイアール, ビリガー, アマモリ.
+// 19: the road looks straight but each stretch wants its own element, in turn: fire down the
+// shaft of flames, thunder along the corridor of bolts, water up the pool, fire again for the
+// gate; place each giver where the stretch before it ends. ゴーストタン and スウジ are false friends.
 constexpr ObjectPlacement OBJECTS_19[] = {
-    gate(0, 400, 370), orb(1, 618, 380), orb(2, 610, 270), orb(3, 450, 260), orb(4, 400, 270),
-    orb(5, 90, 160),
-    block(10, 300, 210, 50, 150), block(11, 430, 90, 40, 120), block(12, 520, 250, 40, 120),
-    block(13, 140, 140, 200, 30), block(14, 100, 220, 160, 25), block(15, 510, 180, 80, 25),
-    block(16, 100, 320, 150, 30), block(17, 130, 70, 100, 25), block(18, 20, 230, 40, 120),
-    thunder(19, 460, 318, 30, 90), thunder(20, 280, 0, 25, 90),
-    fire(21, 110, 383, 100, 25), fire(22, 220, 383, 100, 25), fire(23, 0, 383, 100, 25),
-    water(24, 560, 80, 60), water(25, 370, 50, 40),
+    water(0, 520, 340, 65), water(1, 530, 215, 60),
+    gate(2, 605, 40), orb(3, 200, 205), orb(4, 375, 392), orb(5, 530, 215), orb(6, 80, 205),
+    orb(7, 460, 50),
+    block(10, 0, 60, 150, 25), block(11, 250, 0, 25, 310), block(12, 275, 200, 175, 108),
+    block(13, 420, 130, 70, 25), block(14, 590, 150, 50, 258), block(15, 125, 300, 25, 108),
+    block(16, 0, 280, 40, 20), block(17, 430, 60, 60, 20), block(18, 515, 0, 25, 105),
+    fire(19, 150, 150, 100, 25), fire(20, 150, 240, 100, 25), fire(21, 540, 80, 100, 25),
+    thunder(22, 320, 308, 30, 100), thunder(23, 400, 308, 30, 100),
 };
 constexpr RoomDefinition ROOM_19 = {
     19, {25, 25}, {25, 25}, 5, {5, 1, 3, 1, 0, 2, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_19, {}};
 
-// 20: five orbs among six swinging blocks, watched by ハガネイヌ; tools アシバ.
+// 20: the steel dog charges at where vu stands every few seconds; ride the swinging blocks and
+// set アシバ for the five orbs up high, stepping aside from each charge.
 constexpr ObjectPlacement OBJECTS_20[] = {
-    gate(0, 370, 160), orb(1, 618, 380), orb(2, 580, 30), orb(3, 560, 230), orb(4, 300, 220),
-    orb(5, 438, 380),
-    swing(10, 90, 150, 150, 25, 1), swing(11, 80, 290, 120, 25, 1), swing(12, 420, 150, 120, 25, -2),
-    swing(13, 480, 300, 100, 25, 1), swing(14, 240, 290, 150, 25, 1), swing(15, 240, 10, 120, 25, 1),
+    gate(0, 320, 380), orb(1, 200, 140), orb(2, 300, 20), orb(3, 490, 22), orb(4, 605, 45),
+    orb(5, 40, 392),
+    swing(10, 10, 100, 90, 20, 2), swing(11, 150, 330, 100, 20, -3), swing(12, 300, 250, 100, 20, -2),
+    swing(13, 450, 330, 100, 20, -3), swing(14, 540, 250, 90, 20, 2), swing(15, 250, 40, 100, 20, 1),
 };
-constexpr EnemyPlacement ENEMIES_20[] = {{10, BOSS_HAGANEINU, 3000, 500, 200, {.aux2 = 5}}};
+constexpr EnemyPlacement ENEMIES_20[] = {{10, BOSS_HAGANEINU, 3000, 560, 60, {.aux2 = 5}}};
 constexpr RoomDefinition ROOM_20 = {
     20, {50, 50}, {100, 100}, 5, {8, 0, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_20, ENEMIES_20};
 
-// 118: three orbs among three blocks, nine fires, six thunders and a lake; tools アシバ, アマモリ.
+// 118: the people's town under the lake: take water to dive under the lid of flames, swim the
+// channel over and under the bolts for the three orbs, and climb out on アシバ to the gate.
 constexpr ObjectPlacement OBJECTS_118[] = {
-    gate(0, 382, 46), orb(1, 270, 60), orb(2, 490, 50), orb(3, 140, 60),
-    block(10, 0, 75, 100, 25), block(11, 220, 120, 80, 25), block(12, 350, 80, 100, 25),
-    thunder(13, 190, 0, 30, 90), thunder(14, 490, 100, 25, 90), thunder(15, 580, 0, 25, 100),
-    thunder(16, 230, 230, 25, 100), thunder(17, 50, 230, 30, 100), thunder(18, 390, 160, 25, 90),
-    fire(19, 300, 310, 100, 30), fire(20, 500, 250, 100, 25), fire(21, 90, 140, 100, 25),
-    fire(22, 540, 320, 100, 25), fire(23, 260, 180, 100, 25), fire(24, 100, 250, 100, 25),
-    fire(25, 540, 160, 100, 30), fire(26, 100, 320, 100, 25), fire(27, 50, 190, 100, 30),
-    lake(28, 390),
+    lake(0, 240), gate(1, 590, 80), orb(2, 195, 390), orb(3, 375, 275), orb(4, 465, 390),
+    block(10, 0, 75, 90, 25), block(11, 530, 110, 110, 25), block(12, 260, 120, 40, 25),
+    fire(13, 130, 210, 100, 25), fire(14, 230, 210, 100, 25), fire(15, 330, 210, 100, 25),
+    fire(16, 430, 210, 100, 25), fire(17, 0, 383, 100, 25), fire(18, 290, 383, 100, 25),
+    fire(19, 540, 383, 100, 25), fire(20, 160, 120, 100, 25), fire(21, 380, 60, 100, 25),
+    thunder(22, 140, 318, 30, 90), thunder(23, 240, 240, 25, 90), thunder(24, 330, 308, 30, 100),
+    thunder(25, 420, 240, 25, 90), thunder(26, 505, 318, 30, 90), thunder(27, 300, 0, 25, 100),
 };
 constexpr RoomDefinition ROOM_118 = {
     118, {25, 25}, {25, 380}, 3, {9, 0, 0, 0, 0, 0, 0, 9}, NO_MUSIC, OBJECTS_118, {}};
 
-// 120: the boss ハガネイヌ with かりゅう ×5, among six blocks; tools アシバ, ゴーストタン.
+// 120: the steel dog itself, charging from corner to corner past vu's ledge while five かりゅう
+// guard the walls and floor; set ゴーストタン in the corners it rests in and dodge each charge.
 constexpr ObjectPlacement OBJECTS_120[] = {
-    block(10, 0, 340, 120, 30), block(11, 330, 130, 30, 100), block(12, 190, 260, 150, 30),
-    block(13, 20, 270, 80, 25), block(14, 400, 100, 50, 150), block(15, 220, 340, 200, 30),
+    block(10, 0, 100, 140, 25), block(11, 245, 200, 150, 25), block(12, 110, 300, 100, 25),
+    block(13, 480, 300, 100, 25), block(14, 500, 100, 140, 25), block(15, 290, 330, 60, 78),
 };
 constexpr EnemyPlacement ENEMIES_120[] = {
-    {0, ENEMY_KARYUU, 100, 170, 375, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 540, 375},
-    {2, ENEMY_KARYUU, 100, 470, 375}, {3, ENEMY_KARYUU, 100, 380, 40}, {4, ENEMY_KARYUU, 100, 580, 150},
-    {10, BOSS_HAGANEINU, 3000, 500, 200, {.aux2 = 5}},
+    {0, ENEMY_KARYUU, 100, 20, 385, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 620, 385},
+    {2, ENEMY_KARYUU, 100, 620, 200}, {3, ENEMY_KARYUU, 100, 190, 280}, {4, ENEMY_KARYUU, 100, 560, 280},
+    {10, BOSS_HAGANEINU, 3000, 50, 220, {.aux2 = 5}},
 };
 constexpr RoomDefinition ROOM_120 = {
     120, {50, 50}, {100, 100}, 0, {8, 8, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_120, ENEMIES_120};

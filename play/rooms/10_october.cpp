@@ -7,69 +7,82 @@ namespace {
 
 // clang-format off
 
-// 34: three orbs among six blocks, a fire and seven thunders, watched by くもぱち ×5 and かりゅう;
-// tools ロック, グラビール, ファイアール, ビリガー.
+// 34: a slab splits the room into its two faces. On top, a ロック step to the high orb and
+// thunder pillars beyond the gap; below, かりゅう's flames over a fire; the gate hangs under
+// the slab, reached upside down after a グラビール. The one ビリガー serves both faces when it
+// is set into the slab's edge.
 constexpr ObjectPlacement OBJECTS_34[] = {
-    gate(0, 430, 220), orb(1, 590, 190), orb(2, 270, 230), orb(3, 150, 30), orb(4, 510, 50),
-    block(10, 80, 210, 150, 30), block(11, 260, 150, 150, 30), block(12, 510, 310, 120, 30),
-    block(13, 480, 110, 40, 120), block(14, 400, 270, 80, 25), block(15, 80, 270, 30, 100),
-    thunder(16, 280, 0, 25, 100), thunder(17, 310, 308, 25, 100), thunder(18, 160, 308, 25, 100),
-    thunder(19, 400, 0, 30, 90), thunder(20, 210, 0, 25, 100), thunder(21, 580, 0, 30, 100),
-    thunder(22, 240, 308, 30, 100),
-    fire(23, 400, 383, 100, 25),
+    gate(0, 600, 258), orb(1, 150, 70), orb(2, 600, 100), orb(3, 100, 300), orb(4, 505, 236),
+    block(10, 0, 200, 280, 25), block(11, 350, 200, 290, 25),  // the slab, with a gap
+    block(12, 0, 325, 60, 20), block(13, 560, 110, 80, 20),     // かりゅう's ledge, the top shelf
+    block(14, 230, 360, 30, 48), block(15, 130, 270, 50, 20),   // a kerb and a ledge below
+    thunder(16, 430, 100, 25, 100), thunder(17, 520, 100, 25, 100),  // pillars on top
+    thunder(18, 450, 225, 25, 100), thunder(19, 550, 225, 25, 100),  // pillars underneath
+    thunder(20, 590, 308, 30, 100), thunder(21, 200, 0, 25, 100), thunder(22, 600, 0, 25, 90),
+    fire(23, 70, 383, 100, 25),
 };
 constexpr EnemyPlacement ENEMIES_34[] = {
-    {0, ENEMY_KUMOPACHI, 100, 340, 270}, {1, ENEMY_KUMOPACHI, 100, 340, 40},
-    {2, ENEMY_KUMOPACHI, 100, 400, 330}, {3, ENEMY_KUMOPACHI, 100, 130, 90},
-    {4, ENEMY_KUMOPACHI, 100, 580, 250}, {10, ENEMY_KARYUU, 100, 160, 160, {.param1 = 2}},
+    {0, ENEMY_KUMOPACHI, 100, 480, 170}, {1, ENEMY_KUMOPACHI, 100, 600, 30},
+    {2, ENEMY_KUMOPACHI, 100, 500, 300}, {3, ENEMY_KUMOPACHI, 100, 200, 385},
+    {4, ENEMY_KUMOPACHI, 100, 420, 385}, {10, ENEMY_KARYUU, 100, 30, 300, {.param1 = 2}},
 };
 constexpr RoomDefinition ROOM_34 = {
     34, {25, 50}, {25, 50}, 3, {0, 0, 0, 1, 1, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_34, ENEMIES_34};
 
-// 35: three orbs among four blocks, ten waters and a fire, watched by かりゅう ×2; tools ゴーストタン,
-// ファイアール, ビリガー, アマモリ.
+// 35: a spring of water bubbles rises through the middle. Fire first, for the orb in かりゅう's
+// flames on the left ledge; then water, to swim up the spring past the other かりゅう, whose
+// flames cross it until a ゴーストタン silences it; out at the top to the gate.
 constexpr ObjectPlacement OBJECTS_35[] = {
-    gate(0, 400, 370), orb(1, 540, 50), orb(2, 20, 210), orb(3, 80, 30),
-    block(10, 340, 160, 100, 25), block(11, 60, 240, 160, 25), block(12, 150, 330, 200, 30),
-    block(13, 100, 80, 30, 100),
-    fire(14, 450, 378, 100, 30),
-    water(15, 545, 165, 75), water(16, 40, 120, 30), water(17, 220, 170, 30), water(18, 320, 40, 30),
-    water(19, 410, 290, 30), water(20, 210, 60, 50), water(21, 510, 290, 30), water(22, 610, 320, 30),
-    water(23, 320, 280, 30), water(24, 470, 40, 30),
+    gate(0, 590, 68),
+    block(10, 0, 200, 170, 25), block(11, 100, 330, 60, 20), block(12, 230, 265, 50, 20),
+    block(13, 470, 100, 170, 25),
+    fire(14, 70, 175, 100, 25),
+    water(15, 380, 365, 40), water(16, 380, 255, 40), water(17, 380, 150, 40),  // the spring
+    water(18, 500, 385, 25),
+    water(19, 195, 320, 25), water(20, 90, 270, 25), water(21, 290, 385, 25),   // loose bubbles
+    water(22, 560, 300, 40), water(23, 220, 60, 30), water(24, 600, 200, 30),
+    orb(30, 120, 190), orb(31, 380, 255), orb(32, 380, 150),  // drawn over the water
 };
 constexpr EnemyPlacement ENEMIES_35[] = {
-    {0, ENEMY_KARYUU, 100, 290, 120, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 430, 110},
+    {0, ENEMY_KARYUU, 100, 20, 175, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 470, 150},
 };
 constexpr RoomDefinition ROOM_35 = {
     35, {25, 380}, {25, 380}, 3, {0, 1, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_35, ENEMIES_35};
 
-// 36: two orbs among three blocks, four waters, a fire and four thunders, watched by ウチアイ;
-// tools アシバ, ロック, グラビール, ファイアール.
+// 36: the dream cage: thunder bars and a roof of fire around orb 1, and above it the gate in a
+// sealed room with a slot in its floor. Footings reach orb 2 and lift her over a bar; fire
+// lets her drop through the roof; a グラビール inside the cage drops her upwards through
+// the slot to the gate. ウチアイ shoots from the right.
 constexpr ObjectPlacement OBJECTS_36[] = {
-    gate(0, 470, 370), orb(1, 190, 70), orb(2, 380, 70),
-    block(10, 230, 70, 100, 25), block(11, 0, 190, 150, 30), block(12, 210, 160, 100, 25),
-    thunder(13, 180, 308, 25, 100), thunder(14, 540, 0, 30, 90), thunder(15, 60, 318, 25, 90),
-    thunder(16, 600, 120, 30, 90),
-    fire(17, 300, 383, 100, 25),
-    water(18, 580, 340, 30), water(19, 380, 250, 40), water(20, 490, 260, 30), water(21, 460, 70, 30),
+    gate(0, 315, 40), orb(1, 90, 200), orb(2, 315, 392),
+    block(10, 0, 100, 140, 20),                              // where she wakes
+    block(11, 250, 100, 45, 20), block(12, 335, 100, 45, 20),  // the gate room's floor and slot
+    thunder(13, 230, 308, 30, 100), thunder(14, 370, 308, 30, 100),  // the cage's bars
+    thunder(15, 220, 0, 30, 100), thunder(16, 380, 0, 30, 100),      // the gate room's bars
+    fire(17, 260, 283, 100, 25),                                     // the cage's roof
+    water(18, 190, 300, 25), water(19, 30, 330, 25), water(20, 520, 240, 50), water(21, 470, 385, 25),
 };
-constexpr EnemyPlacement ENEMIES_36[] = {{0, ENEMY_UCHIAI, 500, 250, 375}};
+constexpr EnemyPlacement ENEMIES_36[] = {{0, ENEMY_UCHIAI, 500, 585, 380}};
 constexpr RoomDefinition ROOM_36 = {
     36, {60, 50}, {60, 50}, 2, {2, 0, 0, 2, 1, 1, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_36, ENEMIES_36};
 
-// 37: four orbs among ten blocks, watched by ショットン ×2, ハコマスター and ウチアイ ×2; tools アシバ, ロック,
-// グラビール.
+// 37: the defence line: a wall up to near the ceiling, manned by shooters on both sides. Footings
+// or rocks climb to the high shelf; a グラビール carries her along the ceiling through the gap
+// over the wall, a second one hanging there drops her behind the line to the gate; the shots
+// of ショットン, ハコマスター and ウチアイ have to be dodged all the way.
 constexpr ObjectPlacement OBJECTS_37[] = {
-    gate(0, 580, 60), orb(1, 20, 240), orb(2, 310, 230), orb(3, 230, 260), orb(4, 470, 40),
-    block(10, 350, 270, 150, 30), block(11, 460, 130, 160, 25), block(12, 360, 210, 160, 25),
-    block(13, 10, 170, 200, 30), block(14, 510, 340, 100, 25), block(15, 60, 80, 200, 30),
-    block(16, 260, 340, 200, 30), block(17, 310, 80, 120, 30), block(18, 260, 140, 80, 25),
-    block(19, 40, 340, 200, 30),
+    gate(0, 600, 370), orb(1, 30, 125), orb(2, 240, 390), orb(3, 470, 20), orb(4, 612, 190),
+    block(10, 60, 290, 120, 20),                              // where she starts
+    block(11, 300, 70, 40, 338),                              // the wall
+    block(12, 0, 130, 70, 20), block(13, 200, 200, 60, 20),  // high shelves on the near side
+    block(14, 480, 180, 100, 20), block(15, 430, 250, 90, 20),  // far side
+    block(16, 400, 120, 40, 20), block(17, 560, 300, 30, 108),
+    block(18, 340, 330, 60, 20), block(19, 200, 340, 100, 20),
 };
 constexpr EnemyPlacement ENEMIES_37[] = {
-    {0, ENEMY_SHOTTON, 100, 590, 210}, {1, ENEMY_SHOTTON, 100, 330, 40},
-    {2, ENEMY_HAKOMASTER, 1000, 420, 40}, {3, ENEMY_UCHIAI, 500, 300, 290},
-    {4, ENEMY_UCHIAI, 500, 580, 280},
+    {0, ENEMY_SHOTTON, 100, 320, 40}, {1, ENEMY_SHOTTON, 100, 375, 300},
+    {2, ENEMY_HAKOMASTER, 1000, 470, 225}, {3, ENEMY_UCHIAI, 500, 30, 385},
+    {4, ENEMY_UCHIAI, 500, 470, 385},
 };
 constexpr RoomDefinition ROOM_37 = {
     37, {125, 275}, {125, 275}, 4, {9, 0, 0, 9, 9, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_37, ENEMIES_37};

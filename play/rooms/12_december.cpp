@@ -7,43 +7,46 @@ namespace {
 
 // clang-format off
 
-// 43: an orb among eight waters, twelve fires and seven thunders, watched by ショットン ×2; tools
-// アマモリ.
+// 43: climb a stair of water through fire and lightning to the orb at the top, then glide down
+// to the gate; one アマモリ lets her swim, two ショットン aim at her on the way.
 constexpr ObjectPlacement OBJECTS_43[] = {
-    gate(0, 420, 370), orb(1, 300, 40),
-    thunder(10, 460, 0, 30, 90), thunder(11, 230, 0, 25, 90), thunder(12, 340, 318, 30, 90),
-    thunder(13, 570, 0, 30, 90), thunder(14, 350, 0, 30, 100), thunder(15, 450, 230, 25, 100),
-    thunder(16, 600, 140, 30, 90),
-    fire(17, 460, 378, 100, 30), fire(18, 140, 383, 100, 25), fire(19, 100, 290, 100, 25),
-    fire(20, 190, 140, 100, 30), fire(21, 50, 70, 100, 30), fire(22, 350, 180, 100, 25),
-    fire(23, 90, 230, 100, 30), fire(24, 0, 170, 100, 30), fire(25, 480, 160, 100, 30),
-    fire(26, 470, 110, 100, 25), fire(27, 540, 290, 100, 30), fire(28, 0, 120, 100, 30),
-    water(29, 270, 240, 40), water(30, 400, 260, 30), water(31, 40, 260, 30), water(32, 595, 365, 25),
-    water(33, 280, 370, 30), water(34, 140, 170, 30), water(35, 550, 240, 30), water(36, 425, 135, 25),
+    gate(0, 605, 365), orb(1, 330, 35),
+    fire(10, 100, 383, 100, 25), fire(11, 200, 383, 100, 25), fire(12, 300, 383, 100, 25),
+    fire(13, 400, 383, 100, 25), fire(14, 500, 383, 100, 25),
+    fire(15, 180, 150, 100, 30), fire(16, 0, 90, 100, 25), fire(17, 280, 150, 100, 30),
+    fire(18, 380, 250, 100, 30), fire(19, 280, 250, 100, 30), fire(20, 0, 250, 100, 25), fire(21, 440, 40, 100, 25),
+    thunder(22, 260, 190, 25, 90), thunder(23, 400, 0, 25, 90), thunder(24, 560, 0, 30, 90),
+    thunder(25, 560, 90, 30, 90), thunder(26, 35, 0, 25, 90), thunder(27, 120, 0, 25, 90), thunder(28, 530, 290, 25, 100),
+    water(29, 170, 300, 55), water(30, 90, 175, 45), water(31, 210, 70, 40), water(32, 470, 170, 50),
+    water(33, 360, 330, 35), water(34, 30, 200, 25), water(35, 600, 250, 30), water(36, 330, 190, 30),
 };
 constexpr EnemyPlacement ENEMIES_43[] = {
-    {0, ENEMY_SHOTTON, 100, 420, 60}, {1, ENEMY_SHOTTON, 100, 280, 310},
+    {0, ENEMY_SHOTTON, 100, 320, 200}, {1, ENEMY_SHOTTON, 100, 600, 60},
 };
 constexpr RoomDefinition ROOM_43 = {
     43, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_43, ENEMIES_43};
 
-// 44: the boss ペジョン among a block and three glasses; tools ゴーストタン, ロック.
+// 44: ペジョン stomps the floor; vu lands on a mirror that cracks under her, hangs two rocks from
+// the block at the ceiling, crosses the quick-breaking mirrors to that perch and sets three
+// ゴーストタン on the floor to wear ペジョン down.
 constexpr ObjectPlacement OBJECTS_44[] = {
-    block(10, 320, 120, 120, 30),
-    glass(11, 480, 190, 120, 25, 50), glass(12, 0, 200, 100, 25, 100), glass(13, 310, 340, 120, 25, 20),
+    block(10, 500, 0, 100, 20),
+    glass(11, 40, 150, 150, 25, 150), glass(12, 240, 200, 110, 25, 20), glass(13, 400, 120, 90, 25, 20),
 };
-constexpr EnemyPlacement ENEMIES_44[] = {{0, BOSS_PEJON, 300, 450, 100, {.param1 = 1}}};
+constexpr EnemyPlacement ENEMIES_44[] = {{0, BOSS_PEJON, 300, 150, -200, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_44 = {
     44, {125, 50}, {100, 100}, 0, {0, 3, 0, 2, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_44, ENEMIES_44};
 
-// 45: the boss ガーゴイル with ウチアイ ×6, by an arrow block; tools ゴーストタン, グラビール.
+// 45: ガーゴイル's knife sweeps everything below the top band; six ウチアイ fire aimed volleys.
+// vu pushes the heavy arrow door up (or walks the ceiling with a グラビール) to reach the nook behind
+// ガーゴイル, sets her one ゴーストタン on it and jumps each volley until it is worn out.
 constexpr ObjectPlacement OBJECTS_45[] = {
-    arrow(10, 430, 300, 120, 25, 1),
+    arrow(10, 545, 60, 30, 430, -1),
 };
 constexpr EnemyPlacement ENEMIES_45[] = {
-    {0, ENEMY_UCHIAI, 500, 260, 375}, {1, ENEMY_UCHIAI, 500, 340, 375}, {2, ENEMY_UCHIAI, 500, 430, 375},
-    {3, ENEMY_UCHIAI, 500, 510, 375}, {4, ENEMY_UCHIAI, 500, 600, 375}, {5, ENEMY_UCHIAI, 500, 190, 375},
-    {6, BOSS_GARGOYLE, 800, 520, 120},
+    {0, ENEMY_UCHIAI, 500, 110, 375}, {1, ENEMY_UCHIAI, 500, 190, 375}, {2, ENEMY_UCHIAI, 500, 270, 375},
+    {3, ENEMY_UCHIAI, 500, 350, 375}, {4, ENEMY_UCHIAI, 500, 430, 375}, {5, ENEMY_UCHIAI, 500, 510, 375},
+    {6, BOSS_GARGOYLE, 800, 500, 320},
 };
 constexpr RoomDefinition ROOM_45 = {
     45, {50, 350}, {100, 100}, 0, {0, 1, 0, 0, 2, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_45, ENEMIES_45};
@@ -66,28 +69,31 @@ constexpr EnemyPlacement ENEMIES_47[] = {{0, BOSS_YOTA, 6000, 490, 200}};
 constexpr RoomDefinition ROOM_47 = {
     47, {50, 50}, {100, 100}, 2, {9, 0, 9, 9, 9, 0, 0, 0}, SOUND_HEAVY_MUSIC, OBJECTS_47, ENEMIES_47};
 
-// 144: the boss グロウ with イカルケンシ ×7, by an arrow block; tools アシバ, ゴーストタン, ロック, グラビール,
-// ファイアール, ビリガー, アマモリ.
+// 144: グロウ's shells sweep the floor and burst at the far wall; a wall of swordsmen guards the
+// nook behind it. vu rides the arrow block up (or turns gravity over, or builds stairs), glides
+// over the wall into the nook and wears グロウ down with ゴーストタン.
 constexpr ObjectPlacement OBJECTS_144[] = {
-    arrow(10, 290, 340, 120, 25, -3),
+    arrow(10, 140, 330, 100, 25, -3),
 };
 constexpr EnemyPlacement ENEMIES_144[] = {
-    {0, BOSS_GUROU, 2000, 540, 300, {.aux1 = 1.75, .aux2 = 120}}, {1, ENEMY_IKARUKENSHI, 100, 200, 375},
-    {2, ENEMY_IKARUKENSHI, 100, 500, 375}, {3, ENEMY_IKARUKENSHI, 100, 590, 375},
-    {4, ENEMY_IKARUKENSHI, 100, 370, 150}, {5, ENEMY_IKARUKENSHI, 100, 430, 280},
-    {6, ENEMY_IKARUKENSHI, 100, 100, 110}, {7, ENEMY_IKARUKENSHI, 100, 580, 220},
+    {0, BOSS_GUROU, 2000, 540, 370, {.aux1 = 1.75, .aux2 = 120}}, {1, ENEMY_IKARUKENSHI, 100, 430, 390},
+    {2, ENEMY_IKARUKENSHI, 100, 430, 330}, {3, ENEMY_IKARUKENSHI, 100, 95, 390},
+    {4, ENEMY_IKARUKENSHI, 100, 150, 100}, {5, ENEMY_IKARUKENSHI, 100, 200, 30},
+    {6, ENEMY_IKARUKENSHI, 100, 380, 30}, {7, ENEMY_IKARUKENSHI, 100, 320, 140},
 };
 constexpr RoomDefinition ROOM_144 = {
     144, {25, 380}, {25, 380}, 0, {9, 9, 0, 9, 9, 9, 9, 9}, NO_MUSIC, OBJECTS_144, ENEMIES_144};
 
-// 145: the boss ハガネイヌ with かりゅう ×4, among two blocks; all eight nuika.
+// 145: ハガネイヌ charges wherever vu stands, and fire-breathing かりゅう guard the floor and the
+// one corner it cannot reach. vu takes fire from a ファイアール, dodges a charge, hides in that corner
+// and sets ゴーストタン where ハガネイヌ ends up pressed against the edge of its field.
 constexpr ObjectPlacement OBJECTS_145[] = {
-    block(10, 160, 160, 200, 30), block(11, 190, 310, 100, 25),
+    block(10, 0, 340, 60, 68), block(11, 240, 250, 120, 25),
 };
 constexpr EnemyPlacement ENEMIES_145[] = {
-    {0, ENEMY_KARYUU, 100, 120, 120, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 250, 375, {.param1 = 2}},
-    {2, ENEMY_KARYUU, 100, 350, 375}, {3, ENEMY_KARYUU, 100, 520, 375},
-    {10, BOSS_HAGANEINU, 1000, 500, 200, {.param1 = 100, .aux2 = 5}},
+    {0, ENEMY_KARYUU, 100, 200, 385, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 380, 385, {.param1 = 2}},
+    {2, ENEMY_KARYUU, 100, 640, 300}, {3, ENEMY_KARYUU, 100, 640, 385},
+    {10, BOSS_HAGANEINU, 1000, 520, 100, {.param1 = 100, .aux2 = 5}},
 };
 constexpr RoomDefinition ROOM_145 = {
     145, {25, 300}, {25, 380}, 0, {6, 6, 6, 6, 6, 6, 6, 6}, NO_MUSIC, OBJECTS_145, ENEMIES_145};
@@ -105,15 +111,19 @@ constexpr EnemyPlacement ENEMIES_147[] = {{0, BOSS_YOTA, 6000, 490, 200}};
 constexpr RoomDefinition ROOM_147 = {
     147, {50, 50}, {100, 100}, 0, {0, 5, 0, 5, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_147};
 
-// 244: the boss ヴェール with ハコマスター ×2; tools アシバ, ゴーストタン.
+// 244: ヴェール sweeps the room in straight rushes while two ハコマスター send homing ice after vu;
+// she keeps out of the rush line, on the floor or on アシバ footing near the top, and runs from
+// the ice while ゴーストタン at the edge where ヴェール hovers wear it down.
 constexpr EnemyPlacement ENEMIES_244[] = {
-    {0, ENEMY_HAKOMASTER, 1000, 500, 375}, {1, ENEMY_HAKOMASTER, 1000, 370, 375},
+    {0, ENEMY_HAKOMASTER, 1000, 220, 375}, {1, ENEMY_HAKOMASTER, 1000, 400, 375},
     {2, BOSS_VEIL, 1500, 500, 300, {.param2 = 1, .param3 = 1, .aux2 = 200, .random_timer = 100}},
 };
 constexpr RoomDefinition ROOM_244 = {
     244, {50, 350}, {100, 100}, 0, {7, 5, 0, 0, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_244};
 
-// 245: the boss オウセンカ; tools アシバ, ゴーストタン, スウジ, ファイアール, ビリガー, アマモリ.
+// 245: オウセンカ appears wherever vu stands and sprays gears from there. She builds a shelter
+// where she stands: ゴーストタン over her head drain it each time it lands on her, a スウジ at her
+// side swallows the gears.
 constexpr EnemyPlacement ENEMIES_245[] = {{0, BOSS_OUSENKA, 2000, 480, 200, {.aux2 = 100}}};
 constexpr RoomDefinition ROOM_245 = {
     245, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_245};
