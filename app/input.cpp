@@ -2,6 +2,7 @@
 #include "app/input.h"
 
 #include "platform/kit.h"
+#include "play/counters.h"
 #include "play/world.h"
 
 namespace {
@@ -30,7 +31,7 @@ void set_default_bindings() {
 void update_hold_counters() {
     for (int b = 0; b < BUTTON_COUNT; b++) {
         if (read_pad() & world.bindings[b]) {
-            world.hold[b] += 1;
+            count_up(world.hold[b]);
         } else {
             world.hold[b] = 0;
         }

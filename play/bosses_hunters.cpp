@@ -5,6 +5,7 @@
 #include "platform/kit.h"
 #include "play/aim.h"
 #include "play/bosses.h"
+#include "play/counters.h"
 #include "play/enemies_types.h"
 
 namespace {
@@ -20,7 +21,7 @@ void update_ousenka(Enemy& e) {
     wrap_timer(e, 28);
     const double b = charge_angle(e);
     draw_enemy(e, e.timer / 7, 0, mirror_towards_heroine(e));
-    e.param3 += 1;
+    count_up(e.param3);  // without a free shot record the burst never ends
     stand(e, 80);
     if (e.param3 == 150 - e.param5) {
         e.x = world.player_x;

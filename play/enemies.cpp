@@ -7,6 +7,7 @@
 #include "app/assets.h"
 #include "platform/kit.h"
 #include "play/aim.h"
+#include "play/counters.h"
 #include "play/enemies_harm.h"
 #include "play/enemies_types.h"
 
@@ -76,7 +77,7 @@ void draw_health_bar(const Enemy& e) {
 void update_enemy(int index) {
     Enemy& e = world.enemies[index];
     const EnemyTypeRow* row = type_row(e.type);
-    e.timer += 1;
+    count_up(e.timer);
     if (row && row->update) row->update(e);
     if (e.type >= FIRST_BOSS_TYPE && e.count1 < 1) world.outcome = OUTCOME_BOSS_DEFEATED;
     // Tested before the step; a boss dying while touching her keeps the touch's value.

@@ -4,6 +4,7 @@
 
 #include "app/assets.h"
 #include "platform/kit.h"
+#include "play/counters.h"
 #include "play/effects.h"
 #include "play/nuika.h"
 #include "play/picture_slots.h"
@@ -121,13 +122,13 @@ void draw_sequence_picture(int32_t pose) {
 }  // namespace
 
 void player_update() {
-    world.play_time += 1;
+    count_up(world.play_time);
     draw_background();
     if (world.hold[BUTTON_SUICIDE] > GIVE_UP_FRAMES) world.outcome = OUTCOME_GAVE_UP;
     world.prev_x = static_cast<int32_t>(world.player_x);
     world.prev_y = static_cast<int32_t>(world.player_y);
     world.player_y += GRAVITY_STEP * world.gravity_dir;
-    world.jump_timer += JUMP_TIMER_STEP;
+    count_up(world.jump_timer, JUMP_TIMER_STEP);
 
     if (world.play_state == PLAY_HEROINE) {
         steer_heroine();

@@ -5,6 +5,7 @@
 #include "menus/story_files.h"
 #include "platform/kit.h"
 #include "play/best_times.h"
+#include "play/counters.h"
 #include "play/room_table.h"
 #include "play/world.h"
 
@@ -40,7 +41,7 @@ void count_clear(bool opens_next) {
     const int32_t stage = world.selected_stage;
     SaveData& save = world.save;
     if (opens_next && save.highest_cleared < stage) save.highest_cleared = stage;
-    if (stage_in_range(stage)) save.stage_clears[stage] += 1;
+    if (stage_in_range(stage)) count_up(save.stage_clears[stage]);  // a loaded file may hold any count
 }
 
 // Stage 47 opens the last chapter only when every earlier stage was cleared once.

@@ -7,6 +7,7 @@
 #include "app/assets.h"
 #include "platform/kit.h"
 #include "play/aim.h"
+#include "play/counters.h"
 #include "play/enemies_harm.h"
 #include "play/shots_kinds.h"
 
@@ -70,7 +71,7 @@ bool outside_field(const Projectile& p) {
 }
 
 void update_projectile(Projectile& p) {
-    p.timer += 1;
+    count_up(p.timer);
     const ShotKindRow* row = p.type >= 0 && p.type < SHOT_IMAGE_ROWS ? &SHOT_KINDS[p.type] : nullptr;
     if (row && row->update) row->update(p);
     if (row && hits_heroine(p) && (!row->armed_after_param5 || p.param1 > p.param5)) inflict(row->hit);

@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "play/aim.h"
+#include "play/counters.h"
 #include "play/shots_kinds.h"
 
 namespace {
@@ -26,7 +27,7 @@ void home_when_near(Projectile& p, double speed, double reach, int32_t limit) {
 
 // Ages in param1 and slows down for the first 49 frames.
 void slow_down(Projectile& p, int32_t radius, double slowing_x, double slowing_y) {
-    p.param1 += 1;
+    count_up(p.param1);
     set_circle(p, radius);
     draw_shot(p, 0, 1.0, 0, 1);
     if (p.param1 < LAUNCH_AGE) {

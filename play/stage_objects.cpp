@@ -6,6 +6,7 @@
 #include "app/assets.h"
 #include "platform/kit.h"
 #include "play/collision.h"
+#include "play/counters.h"
 #include "play/picture_slots.h"
 #include "play/player.h"
 #include "play/stage_flow.h"
@@ -231,7 +232,7 @@ void update_stage_objects() {
     for (int32_t i = 0; i < STAGE_OBJECT_COUNT; i++) {
         StageObject& o = world.stage_objects[i];
         if (o.x == EMPTY_X) continue;
-        o.timer += 1;
+        count_up(o.timer);
         const ObjectBehaviour& behaviour = behaviour_of(o.type);
         behaviour.advance(o);
         if (o.x == EMPTY_X) continue;

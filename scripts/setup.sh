@@ -21,4 +21,5 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# NUIKA_BUILD_TARGETS (space-separated) builds only those targets.
+cmake --build "$build" -j "$(nproc)" ${NUIKA_BUILD_TARGETS:+--target $NUIKA_BUILD_TARGETS}

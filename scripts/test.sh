@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test (unit, runner, end-to-end), once as released and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer. Fails on any failure.
+# once under AddressSanitizer and UndefinedBehaviorSanitizer, then the monkey
+# soak under the sanitizers and each fuzz target for a minute. Fails on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
@@ -19,5 +20,7 @@ run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUIKA_SANITIZE=ON
+    "$here/soak.sh" "$root/build-sanitize" 300000
+    "$here/fuzz.sh" 60
 )
 echo "All tests passed."
