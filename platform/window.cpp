@@ -145,6 +145,9 @@ int open_window() {
         close_window();
         return -1;
     }
+    SDL_RendererInfo info;
+    kit.software_renderer =
+        SDL_GetRendererInfo(kit.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (kit.icon_id != 0) set_icon();
     show_pointer_if_windowed();
     update_pads();
