@@ -2,6 +2,7 @@
 // the recorder's format, load failures, and real pixels in the offscreen canvas.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -305,6 +306,23 @@ TEST_F(KitCanvas, ClipRectLimitsDrawingAndTheFullScreenRestoresIt) {
     EXPECT_EQ(bmp.at(20, 20), (Rgb{0, 0, 0}));
     EXPECT_EQ(bmp.at(9, 15), (Rgb{0, 0, 0}));
     EXPECT_EQ(bmp.at(605, 405), (Rgb{0, 0, 255}));
+}
+
+// Coordinates the game saturated at the ends of the int range still describe
+// a rectangle over the whole screen.
+TEST_F(KitCanvas, CornersAtTheEndsOfTheIntRangeCoverTheScreen) {
+    constexpr int LOW = INT32_MIN;
+    constexpr int HIGH = INT32_MAX;
+    set_clip_rect(LOW, LOW, HIGH, HIGH);
+    draw_rect(HIGH, HIGH, LOW, LOW, make_colour(0, 255, 0), 1);
+    draw_rect(LOW, 100, HIGH, 200, make_colour(255, 0, 0), 0);  // only its top and bottom show
+    const Bmp bmp = screen();
+    EXPECT_EQ(bmp.at(0, 0), (Rgb{0, 255, 0}));
+    EXPECT_EQ(bmp.at(639, 479), (Rgb{0, 255, 0}));
+    EXPECT_EQ(bmp.at(0, 100), (Rgb{255, 0, 0}));
+    EXPECT_EQ(bmp.at(639, 199), (Rgb{255, 0, 0}));
+    EXPECT_EQ(bmp.at(0, 150), (Rgb{0, 255, 0}));
+    EXPECT_EQ(bmp.at(639, 150), (Rgb{0, 255, 0}));
 }
 
 TEST_F(KitCanvas, QuadStretchesTheCellOntoItsCornersWithTheBlendAmount) {
