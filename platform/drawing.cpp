@@ -19,7 +19,15 @@ Uint8 blend_alpha() {
 }
 
 // Outline and fill both follow the half-open corners: x1..x2-1, y1..y2-1.
+// Corners far off the screen are brought to just past its edges, which shows
+// the same and keeps sizes within the int range and exact as floats in SDL.
 SDL_Rect corners_to_rect(int x1, int y1, int x2, int y2) {
+    const auto near_x = [](int x) { return std::clamp(x, -1, CANVAS_W + 1); };
+    const auto near_y = [](int y) { return std::clamp(y, -1, CANVAS_H + 1); };
+    x1 = near_x(x1);
+    x2 = near_x(x2);
+    y1 = near_y(y1);
+    y2 = near_y(y2);
     return SDL_Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
 }
 
@@ -43,9 +51,14 @@ void set_blend_mode(int mode, int amount) {
 
 void set_clip_rect(int x1, int y1, int x2, int y2) {
     record("set_clip_rect", "x1", x1, "y1", y1, "x2", x2, "y2", y2);
-    const SDL_Rect screen = {0, 0, CANVAS_W, CANVAS_H};
-    const SDL_Rect asked = corners_to_rect(x1, y1, x2, y2);
-    if (!SDL_IntersectRect(&screen, &asked, &kit.clip)) kit.clip = SDL_Rect{0, 0, 0, 0};
+    // The asked corners cut to the screen (the lake sets 65 clips a frame, so
+    // this stays cheap also when nothing is drawn).
+    const int left = std::clamp(std::min(x1, x2), 0, CANVAS_W);
+    const int right = std::clamp(std::max(x1, x2), 0, CANVAS_W);
+    const int top = std::clamp(std::min(y1, y2), 0, CANVAS_H);
+    const int bottom = std::clamp(std::max(y1, y2), 0, CANVAS_H);
+    kit.clip =
+        left < right && top < bottom ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
     apply_clip();
 }
 

@@ -20,6 +20,7 @@ int open_canvas() {
     if (kit.canvas_surface == nullptr) return -1;
     kit.renderer = SDL_CreateSoftwareRenderer(kit.canvas_surface);
     if (kit.renderer == nullptr) return -1;
+    kit.software_renderer = true;
     SDL_SetRenderDrawColor(kit.renderer, 0, 0, 0, 255);
     SDL_RenderClear(kit.renderer);
     return 0;
@@ -107,6 +108,7 @@ void kit_end() {
     }
     if (kit.renderer != nullptr) SDL_DestroyRenderer(kit.renderer);
     kit.renderer = nullptr;
+    kit.software_renderer = false;
     if (kit.canvas_surface != nullptr) SDL_FreeSurface(kit.canvas_surface);
     kit.canvas_surface = nullptr;
     close_window();

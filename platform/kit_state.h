@@ -46,6 +46,9 @@ struct PictureFile {
     bool has_alpha;
     bool decoded;
     bool broken;  // the bytes did not decode; drawn as nothing
+    // The textures' pixels again, [0] opaque and [1] with alpha, decoded on
+    // first need for stretching on the software renderer.
+    SDL_Surface* stretch_pixels[2];
 };
 
 // What a picture handle names: a whole file or one cell of it.
@@ -69,7 +72,9 @@ struct KitState {
     SDL_Surface* canvas_surface = nullptr;  // the offscreen back buffer
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* back_buffer = nullptr;  // the window's 640 x 480 render target
-    bool drawing = false;                // drawing calls reach the renderer
+    bool software_renderer = false;      // SDL's software renderer draws (offscreen, or a window without GPU)
+    SDL_Texture* stretch_scratch[2] = {};  // the visible part of a stretch, [0] opaque and [1] with alpha
+    bool drawing = false;                  // drawing calls reach the renderer
 
     int blend_mode = BLEND_NONE;
     int blend_amount = 255;
@@ -96,6 +101,17 @@ inline bool canvas_active() {
 
 // The picture a handle names, or nullptr.
 Picture* find_picture(int handle);
+
+// A picture file's bytes decoded as ARGB (has_alpha: the file had alpha or a
+// colour key), and that picture without its alpha channel; nullptr on failure.
+SDL_Surface* decode_picture(const FileBytes& bytes, bool* has_alpha);
+SDL_Surface* without_alpha(SDL_Surface* argb);
+
+// Draws part of a picture file stretched onto target, on the software renderer,
+// when that is worth doing by hand: only the pixels inside the clip are made.
+// False when the renderer should draw it itself.
+bool draw_stretched_part(PictureFile& file, const SDL_Rect& part, bool transparent, const SDL_Rect& target);
+void free_stretch_scratch();
 
 // Counts a missing or unusable file for kit_load_report.
 void count_missing_file(const char* path, bool is_sound);

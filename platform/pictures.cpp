@@ -39,25 +39,18 @@ int add_picture(int file, SDL_Rect cell) {
 
 void decode(PictureFile& file) {
     file.decoded = true;
-    SDL_Surface* loaded =
-        IMG_Load_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1);
-    if (loaded == nullptr) {
-        file.broken = true;
-        return;
-    }
-    file.has_alpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || SDL_HasColorKey(loaded);
-    // ARGB turns a colour key into alpha; XRGB then drops alpha for opaque drawing.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    bool has_alpha = false;
+    SDL_Surface* argb = decode_picture(file.bytes, &has_alpha);
     if (argb == nullptr) {
         file.broken = true;
         return;
     }
+    file.has_alpha = has_alpha;
     file.w = argb->w;
     file.h = argb->h;
     file.with_alpha = SDL_CreateTextureFromSurface(kit.renderer, argb);
     if (file.has_alpha) {
-        SDL_Surface* xrgb = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0);
+        SDL_Surface* xrgb = without_alpha(argb);
         if (xrgb != nullptr) file.opaque = SDL_CreateTextureFromSurface(kit.renderer, xrgb);
         SDL_FreeSurface(xrgb);
     } else {
@@ -70,6 +63,7 @@ void decode(PictureFile& file) {
 // What a drawing call needs: the texture to draw with its blending set, and
 // the part of it that the handle names.
 struct DrawSource {
+    PictureFile* file;
     SDL_Texture* texture;
     SDL_Rect part;
 };
@@ -81,13 +75,39 @@ bool prepare_source(int img, int transparent, DrawSource& source) {
     PictureFile& file = kit.picture_files[picture->file];
     if (!file.decoded) decode(file);
     if (file.broken) return false;
+    source.file = &file;
     source.texture = transparent != 0 ? file.with_alpha : file.opaque;
     source.part = picture->cell.w > 0 ? picture->cell : SDL_Rect{0, 0, file.w, file.h};
     apply_texture_blend(source.texture, transparent != 0);
     return true;
 }
 
+// The rectangle of corners in order, axis-aligned and not turned or mirrored
+// (and of a size an int holds).
+bool upright_rect(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, SDL_Rect& rect) {
+    if (x1 != x4 || x2 != x3 || y1 != y2 || y3 != y4) return false;
+    const int64_t w = int64_t{x2} - x1;
+    const int64_t h = int64_t{y4} - y1;
+    if (w <= 0 || h <= 0 || w > INT32_MAX || h > INT32_MAX) return false;
+    rect = SDL_Rect{x1, y1, static_cast<int>(w), static_cast<int>(h)};
+    return true;
+}
+
 }  // namespace
+
+SDL_Surface* decode_picture(const FileBytes& bytes, bool* has_alpha) {
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (loaded == nullptr) return nullptr;
+    *has_alpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || SDL_HasColorKey(loaded);
+    // ARGB turns a colour key into alpha.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return argb;
+}
+
+SDL_Surface* without_alpha(SDL_Surface* argb) {
+    return SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0);
+}
 
 Picture* find_picture(int handle) {
     const int index = handle - IMAGE_HANDLE_BASE;
@@ -117,7 +137,9 @@ void free_pictures() {
     for (PictureFile& file : kit.picture_files) {
         if (file.opaque != file.with_alpha && file.opaque != nullptr) SDL_DestroyTexture(file.opaque);
         if (file.with_alpha != nullptr) SDL_DestroyTexture(file.with_alpha);
+        for (SDL_Surface* pixels : file.stretch_pixels) SDL_FreeSurface(pixels);
     }
+    free_stretch_scratch();
     kit.picture_files.clear();
     kit.pictures.clear();
 }
@@ -151,6 +173,11 @@ void draw_image_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
            "img", img, "transparent", transparent);
     DrawSource source;
     if (!prepare_source(img, transparent, source)) return;
+    SDL_Rect rect;
+    if (upright_rect(x1, y1, x2, y2, x3, y3, x4, y4, rect) &&
+        draw_stretched_part(*source.file, source.part, transparent != 0, rect)) {
+        return;
+    }
     int texture_w = 0;
     int texture_h = 0;
     SDL_QueryTexture(source.texture, nullptr, nullptr, &texture_w, &texture_h);

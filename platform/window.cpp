@@ -1,5 +1,7 @@
 // The window backend: the window, full screen, scaling the back buffer into
 // it, window events, the icon and the start-up question.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +119,26 @@ SDL_Rect letterbox(int w, int h, bool* whole_multiple) {
     return SDL_Rect{(w - fit_w) / 2, (h - fit_h) / 2, fit_w, fit_h};
 }
 
+// Without a GPU, SDL's OpenGL renderer runs on Mesa's software rasterizer,
+// which compiles its shaders at start-up (most of a second, some 60 MB) and
+// draws no faster than SDL's own software renderer. That one then writes
+// straight to the window rather than through an OpenGL texture.
+bool has_gpu_device() {
+    return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0;
+}
+
+SDL_Renderer* create_renderer() {
+    if (!has_gpu_device()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Renderer* renderer =
+            SDL_CreateRenderer(kit.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (renderer != nullptr) return renderer;
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);  // a video driver that has no plain window surface
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(kit.window, -1, SDL_RENDERER_TARGETTEXTURE);
+    return renderer != nullptr ? renderer : SDL_CreateRenderer(kit.window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 int open_window() {
@@ -136,15 +158,15 @@ int open_window() {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (kit.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     kit.window = SDL_CreateWindow(kit.window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, CANVAS_W,
                                   CANVAS_H, flags);
-    if (kit.window != nullptr) {
-        kit.renderer = SDL_CreateRenderer(kit.window, -1, SDL_RENDERER_TARGETTEXTURE);
-        if (kit.renderer == nullptr) kit.renderer = SDL_CreateRenderer(kit.window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (kit.window != nullptr) kit.renderer = create_renderer();
     if (kit.renderer == nullptr) {
         std::fprintf(stderr, "nuika: cannot open a window: %s\n", SDL_GetError());
         close_window();
         return -1;
     }
+    SDL_RendererInfo info;
+    kit.software_renderer =
+        SDL_GetRendererInfo(kit.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (kit.icon_id != 0) set_icon();
     show_pointer_if_windowed();
     update_pads();

@@ -2,6 +2,7 @@
 // the recorder's format, load failures, and real pixels in the offscreen canvas.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -34,9 +35,9 @@ uint32_t get_u32(const std::string& in, size_t at) {
            static_cast<uint32_t>(static_cast<uint8_t>(in[at + 3])) << 24;
 }
 
-// A 32-bit bottom-up BMP of w x h in one colour, its first clear_columns
-// columns fully transparent.
-void write_bmp(const std::string& path, int w, int h, Rgb colour, int clear_columns = 0) {
+// A 32-bit bottom-up BMP of w x h whose pixel (x, y) is argb_at(x, y).
+template <class ArgbAt>
+void write_bmp_pixels(const std::string& path, int w, int h, ArgbAt argb_at) {
     std::string file = "BM";
     put_u32(file, 54 + w * h * 4);
     put_u32(file, 0);
@@ -47,14 +48,16 @@ void write_bmp(const std::string& path, int w, int h, Rgb colour, int clear_colu
     put_u16(file, 1);
     put_u16(file, 32);
     for (int i = 0; i < 6; i++) put_u32(file, 0);
-    for (int y = 0; y < h; y++) {
-        for (int x = 0; x < w; x++) {
-            const char alpha = x < clear_columns ? 0 : static_cast<char>(0xFF);
-            file += {static_cast<char>(colour.b), static_cast<char>(colour.g), static_cast<char>(colour.r),
-                     alpha};
-        }
+    for (int y = h - 1; y >= 0; y--) {
+        for (int x = 0; x < w; x++) put_u32(file, argb_at(x, y));
     }
     std::ofstream(path, std::ios::binary) << file;
+}
+
+// One colour, its first clear_columns columns fully transparent.
+void write_bmp(const std::string& path, int w, int h, Rgb colour, int clear_columns = 0) {
+    const uint32_t rgb = uint32_t{colour.r} << 16 | uint32_t{colour.g} << 8 | colour.b;
+    write_bmp_pixels(path, w, h, [&](int x, int) { return (x < clear_columns ? 0u : 0xFF000000u) | rgb; });
 }
 
 struct Bmp {
@@ -305,6 +308,23 @@ TEST_F(KitCanvas, ClipRectLimitsDrawingAndTheFullScreenRestoresIt) {
     EXPECT_EQ(bmp.at(605, 405), (Rgb{0, 0, 255}));
 }
 
+// Coordinates the game saturated at the ends of the int range still describe
+// a rectangle over the whole screen.
+TEST_F(KitCanvas, CornersAtTheEndsOfTheIntRangeCoverTheScreen) {
+    constexpr int LOW = INT32_MIN;
+    constexpr int HIGH = INT32_MAX;
+    set_clip_rect(LOW, LOW, HIGH, HIGH);
+    draw_rect(HIGH, HIGH, LOW, LOW, make_colour(0, 255, 0), 1);
+    draw_rect(LOW, 100, HIGH, 200, make_colour(255, 0, 0), 0);  // only its top and bottom show
+    const Bmp bmp = screen();
+    EXPECT_EQ(bmp.at(0, 0), (Rgb{0, 255, 0}));
+    EXPECT_EQ(bmp.at(639, 479), (Rgb{0, 255, 0}));
+    EXPECT_EQ(bmp.at(0, 100), (Rgb{255, 0, 0}));
+    EXPECT_EQ(bmp.at(639, 199), (Rgb{255, 0, 0}));
+    EXPECT_EQ(bmp.at(0, 150), (Rgb{0, 255, 0}));
+    EXPECT_EQ(bmp.at(639, 150), (Rgb{0, 255, 0}));
+}
+
 TEST_F(KitCanvas, QuadStretchesTheCellOntoItsCornersWithTheBlendAmount) {
     const int white = solid_picture("white.bmp", 2, 2, Rgb{255, 255, 255});
     draw_image_quad(100, 100, 140, 100, 140, 120, 100, 120, white, 1);
@@ -315,6 +335,62 @@ TEST_F(KitCanvas, QuadStretchesTheCellOntoItsCornersWithTheBlendAmount) {
     EXPECT_EQ(bmp.at(138, 118), (Rgb{255, 255, 255}));
     EXPECT_EQ(bmp.at(142, 110), (Rgb{0, 0, 0}));
     EXPECT_NEAR(bmp.at(220, 110).r, 128, 2);
+}
+
+// A stretch reaching past the screen, cut down by the clip as the lake's columns
+// are, shows exactly the pixels of the same stretch drawn whole on the screen.
+TEST_F(KitCanvas, StretchPastTheScreenShowsThePixelsOfTheWholeStretch) {
+    // Every pixel different, the left third half transparent.
+    write_bmp_pixels(file("pattern.bmp"), 96, 60, [](int x, int y) {
+        const uint32_t alpha = x < 32 ? 0x80u : 0xFFu;
+        return alpha << 24 | uint32_t(x * 2) << 16 | uint32_t(y * 4) << 8 | uint32_t((x * 7 + y * 13) & 0xFF);
+    });
+    const int whole = load_image(file("pattern.bmp").c_str());
+    int cells[6] = {};
+    load_image_cells(file("pattern.bmp").c_str(), 6, 3, 2, 32, 30, cells);
+    struct Case {
+        const char* what;
+        int img, w, h;  // the stretch's size
+        int dx, dy;     // where it is drawn past the screen
+        int clip[4];    // x1 y1 x2 y2
+        int transparent, blend, amount;
+    };
+    const Case cases[] = {
+        {"lake column", whole, 640, 480, 0, 392, {120, 0, 130, 480}, 1, BLEND_NONE, 255},
+        {"opaque, no clip", whole, 301, 173, -17, -9, {0, 0, 640, 480}, 0, BLEND_NONE, 255},
+        {"shrunk, alpha", whole, 41, 23, 615, 470, {600, 460, 640, 480}, 1, BLEND_ALPHA, 150},
+        {"cell, added", cells[4], 200, 333, -50, 200, {0, 250, 90, 480}, 1, BLEND_ADD, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        set_clip_rect(0, 0, 640, 480);
+        set_blend_mode(BLEND_NONE, 255);
+        clear_screen();
+        set_blend_mode(c.blend, c.amount);
+        draw_image_quad(0, 0, c.w, 0, c.w, c.h, 0, c.h, c.img, c.transparent);
+        const Bmp whole_stretch = screen();
+
+        set_blend_mode(BLEND_NONE, 255);
+        clear_screen();
+        set_clip_rect(c.clip[0], c.clip[1], c.clip[2], c.clip[3]);
+        set_blend_mode(c.blend, c.amount);
+        const int x = c.dx, y = c.dy;
+        draw_image_quad(x, y, x + c.w, y, x + c.w, y + c.h, x, y + c.h, c.img, c.transparent);
+        const Bmp cut = screen();
+
+        int wrong = 0;
+        for (int py = 0; py < 480; py++) {
+            for (int px = 0; px < 640; px++) {
+                const bool shown = px >= c.clip[0] && px < c.clip[2] && py >= c.clip[1] && py < c.clip[3] &&
+                                   px >= x && px < x + c.w && py >= y && py < y + c.h;
+                const Rgb expected = shown ? whole_stretch.at(px - x, py - y) : Rgb{0, 0, 0};
+                wrong += !(cut.at(px, py) == expected);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    set_blend_mode(BLEND_NONE, 255);
+    set_clip_rect(0, 0, 640, 480);
 }
 
 TEST_F(KitCanvas, TextOfEveryFontKindIsDrawn) {

@@ -16,50 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/track.h"
+
 namespace {
-
-constexpr int RATE = 44100;
-constexpr int SECONDS = 240;
-
-void put(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; i++) out.put(static_cast<char>(value >> (8 * i) & 0xFF));
-}
-
-// Four minutes of a changing chord with some noise, so the encoder has real work.
-bool make_track(const std::string& mp3) {
-    const std::string wav = mp3 + ".wav";
-    std::ofstream out(wav, std::ios::binary);
-    const uint32_t data_bytes = RATE * SECONDS * 4;
-    out.write("RIFF", 4);
-    put(out, 36 + data_bytes, 4);
-    out.write("WAVEfmt ", 8);
-    put(out, 16, 4);
-    put(out, 1, 2);
-    put(out, 2, 2);
-    put(out, RATE, 4);
-    put(out, RATE * 4, 4);
-    put(out, 4, 2);
-    put(out, 16, 2);
-    out.write("data", 4);
-    put(out, data_bytes, 4);
-    uint32_t noise = 1;
-    for (int i = 0; i < RATE * SECONDS; i++) {
-        const double t = static_cast<double>(i) / RATE;
-        const double root = 110.0 * std::pow(2.0, (i / (RATE / 2)) % 12 / 12.0);
-        noise = noise * 1664525u + 1013904223u;
-        const double sample = 0.3 * std::sin(2 * M_PI * root * t) +
-                              0.2 * std::sin(2 * M_PI * root * 1.5 * t) +
-                              0.05 * (static_cast<double>(noise >> 16) / 32768.0 - 1.0);
-        const auto value = static_cast<int16_t>(sample * 32767);
-        put(out, static_cast<uint16_t>(value), 2);
-        put(out, static_cast<uint16_t>(value), 2);
-    }
-    out.close();
-    const std::string command = "lame --quiet -b 192 '" + wav + "' '" + mp3 + "'";
-    const bool made = std::system(command.c_str()) == 0;
-    std::remove(wav.c_str());
-    return made;
-}
 
 long resident_kib() {
     std::ifstream status("/proc/self/status");
@@ -98,7 +57,7 @@ int main(int argc, char** argv) {
     std::string path = argc > 1 ? argv[1] : "";
     if (path.empty()) {
         path = "/tmp/bench_music_load_track.mp3";
-        if (!make_track(path)) {
+        if (!make_music_track(path)) {
             std::fprintf(stderr, "could not make a track (is lame installed?)\n");
             return 1;
         }

@@ -2,8 +2,10 @@
 // drawing cost and with SDL's software renderer. Prints one line per case with
 // the median of several runs and their spread.
 //
-// usage: bench-runner-speed [--workdir DIR] [--frames N] [--runs N] [--heavy] [--boss-rooms] [ROOM...]
-//   (no ROOM: from the title; --heavy: the rooms with the most objects and lakes)
+// usage: bench-runner-speed [--workdir DIR] [--frames N] [--runs N] [--no-draw] [--heavy] [--boss-rooms]
+//                           [ROOM...]
+//   (no ROOM: from the title; --heavy: the rooms with the most objects and lakes;
+//   --no-draw: only the simulation, as the runner plays without pictures)
 //   --boss-rooms: the heaviest boss rooms (50, 51 and 247) with the heroine kept
 //   alive, so the room plays on and its shot table fills; timing starts after a
 //   warm-up, and the line shows how many shot records were in use.
@@ -18,6 +20,8 @@
 
 #include "app/frame.h"
 #include "app/startup.h"
+#include "bench/common/figures.h"
+#include "bench/common/rooms.h"
 #include "platform/kit.h"
 #include "play/world.h"
 
@@ -28,17 +32,12 @@ struct Settings {
     int runs = 5;
     std::vector<int> rooms;
     bool keep_alive = false;
+    bool draw = true;
 };
 
-constexpr int BOSS_ROOMS[] = {50, 51, 247};
 constexpr long WARM_UP_FRAMES = 2000;
-
-// Undoes whatever ended the room, so that it plays on.
-void keep_room_going() {
-    world.outcome = OUTCOME_NONE;
-    world.play_state = PLAY_HEROINE;
-    world.seq_timer = 0;
-}
+constexpr double REAL_TIME_FPS = 62.5;
+constexpr double TARGET_FPS = 1000 * REAL_TIME_FPS;
 
 int shots_in_use() {
     int used = 0;
@@ -51,15 +50,6 @@ struct RunResult {
     double shots;    // records in use, on average over the timed frames
     int peak_shots;  // and at the most
 };
-
-// The rooms that draw and test the most: many objects, lakes, ten enemies.
-constexpr int HEAVY_ROOMS[] = {31, 41, 43, 118, 10, 30};
-
-void enter_room(int room) {
-    world.stage_no = room;
-    world.selected_stage = room % 100;
-    world.scene = SCENE_START_STAGE;
-}
 
 // Frames per second of one run; the world starts afresh at the room (or title).
 // A room that ends is entered again, so every frame measured is a play frame;
@@ -109,13 +99,16 @@ void measure(const char* label, int room, KitCanvas canvas, const Settings& sett
         peak = std::max(peak, result.peak_shots);
     }
     kit_end();
-    std::sort(rates.begin(), rates.end());
-    const double median = rates[rates.size() / 2];
-    const double spread = (rates.back() - rates.front()) / median * 100.0;
+    const Runs runs = runs_of(rates);
     std::printf("%-12s %-9s %12.0f frames/s  (%6.0f x real time; %d runs, spread %.1f%%)", label,
-                canvas == CANVAS_NONE ? "no-draw" : "software", median, median / 62.5, settings.runs, spread);
+                canvas == CANVAS_NONE ? "no-draw" : "software", runs.median, runs.median / REAL_TIME_FPS,
+                settings.runs, spread_percent(runs));
     if (settings.keep_alive) std::printf("  shots in use: %.0f on average, %d at the most", shots, peak);
     std::printf("\n");
+    if (canvas == CANVAS_NONE) {
+        print_row("simulation speed", label, describe(runs, "%.0f", "frames/s"), "≥ 62,500 frames/s",
+                  runs.median >= TARGET_FPS);
+    }
 }
 
 }  // namespace
@@ -130,6 +123,8 @@ int main(int argc, char** argv) {
             settings.frames = std::atol(argv[++i]);
         } else if (arg == "--runs" && i + 1 < argc) {
             settings.runs = std::atoi(argv[++i]);
+        } else if (arg == "--no-draw") {
+            settings.draw = false;
         } else if (arg == "--boss-rooms") {
             settings.keep_alive = true;
             settings.rooms.insert(settings.rooms.end(), std::begin(BOSS_ROOMS), std::end(BOSS_ROOMS));
@@ -143,7 +138,7 @@ int main(int argc, char** argv) {
     for (int room : settings.rooms) {
         const std::string label = room < 0 ? "title" : "room " + std::to_string(room);
         measure(label.c_str(), room, CANVAS_NONE, settings);
-        measure(label.c_str(), room, CANVAS_DRAW, settings);
+        if (settings.draw) measure(label.c_str(), room, CANVAS_DRAW, settings);
     }
     return 0;
 }
