@@ -54,15 +54,18 @@ constexpr EnemyPlacement ENEMIES_10[] = {
 constexpr RoomDefinition ROOM_10 = {
     10, {25, 25}, {25, 25}, 5, {2, 6, 2, 0, 0, 3, 3, 0}, SOUND_STAGE_MUSIC, OBJECTS_10, ENEMIES_10};
 
-// 11: two orbs among eleven blocks, watched by ウチアイ; tools アシバ, ロック.
+// 11: a jumble of ledges gone askew, two orbs in its high corners and the gate up under the ceiling;
+// footing and rocks fill the gaps the jumps cannot, while the ウチアイ below launches its spinning
+// shots at vu whenever she stands still.
 constexpr ObjectPlacement OBJECTS_11[] = {
-    gate(0, 490, 370), orb(1, 410, 90), orb(2, 170, 40),
-    block(10, 210, 190, 30, 100), block(11, 180, 100, 160, 25), block(12, 330, 200, 160, 25),
-    block(13, 560, 80, 40, 120), block(14, 360, 290, 120, 30), block(15, 60, 220, 30, 100),
-    block(16, 140, 180, 40, 120), block(17, 180, 320, 160, 25), block(18, 540, 270, 30, 100),
-    block(19, 50, 70, 30, 100), block(20, 260, 150, 50, 150),
+    block(10, 0, 330, 80, 25), block(11, 110, 230, 70, 25), block(12, 200, 180, 60, 25),
+    block(13, 60, 90, 90, 25), block(14, 300, 250, 30, 158), block(15, 380, 320, 120, 25),
+    block(16, 540, 260, 100, 25), block(17, 430, 200, 70, 25), block(18, 560, 120, 80, 25),
+    block(19, 300, 60, 160, 20), block(20, 200, 350, 60, 25),
+    orb(30, 100, 60), orb(31, 600, 90),
+    gate(90, 365, 28),
 };
-constexpr EnemyPlacement ENEMIES_11[] = {{0, ENEMY_UCHIAI, 500, 400, 375}};
+constexpr EnemyPlacement ENEMIES_11[] = {{0, ENEMY_UCHIAI, 500, 470, 385}};
 constexpr RoomDefinition ROOM_11 = {
     11, {100, 400}, {100, 400}, 2, {5, 0, 0, 5, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_11, ENEMIES_11};
 
