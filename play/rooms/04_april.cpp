@@ -93,14 +93,16 @@ constexpr ObjectPlacement OBJECTS_109[] = {
 constexpr RoomDefinition ROOM_109 = {
     109, {25, 380}, {25, 380}, 8, {4, 0, 0, 4, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_109, {}};
 
-// 112: the boss ヴェール with ショットン ×4, among six blocks; tools アシバ, ゴーストタン, スウジ.
+// 112: ヴェール again, with four ショットン posted on the ledges: vu sets her ghosts in the column
+// where it bobs to wear it down, shields herself from the turrets' slow shots, and waits out each
+// rush on the floor or up the steps on the high ledge, whichever is far from its height.
 constexpr ObjectPlacement OBJECTS_112[] = {
-    block(10, 420, 280, 120, 30), block(11, 380, 150, 150, 30), block(12, 480, 220, 120, 30),
-    block(13, 90, 100, 40, 120), block(14, 220, 260, 100, 25), block(15, 130, 330, 200, 30),
+    block(10, 70, 170, 100, 25), block(11, 0, 250, 70, 25), block(12, 70, 330, 70, 25),
+    block(13, 360, 100, 25, 170), block(14, 230, 60, 110, 20), block(15, 400, 330, 90, 25),
 };
 constexpr EnemyPlacement ENEMIES_112[] = {
-    {0, ENEMY_SHOTTON, 100, 570, 375}, {1, ENEMY_SHOTTON, 100, 470, 375}, {2, ENEMY_SHOTTON, 100, 390, 375},
-    {3, ENEMY_SHOTTON, 100, 490, 80},
+    {0, ENEMY_SHOTTON, 100, 285, 30}, {1, ENEMY_SHOTTON, 100, 445, 300}, {2, ENEMY_SHOTTON, 100, 330, 200},
+    {3, ENEMY_SHOTTON, 100, 500, 60},
     {10, BOSS_VEIL, 2000, 500, 300, {.param2 = 1, .param3 = 1, .random_timer = 50}},
 };
 constexpr RoomDefinition ROOM_112 = {
