@@ -1,18 +1,19 @@
 // The rooms of August (8月, chapter 8): stages 26 to 29 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
 // clang-format off
 
-// 26: eight orbs among two blocks and two arrow blocks; tools ゴーストタン, スウジ, グラビール.
+// 26: nobody else here, only lifts: an orb over the sinking step, one on the floor, two on the
+// way up the rising lift, two on the high ledge; the one グラビール at its end drops vu to the sky
+// for the last two, over the wall hanging from it to the gate.
 constexpr ObjectPlacement OBJECTS_26[] = {
-    gate(0, 500, 370), orb(1, 148, 380), orb(2, 330, 300), orb(3, 628, 380), orb(4, 510, 50),
-    orb(5, 440, 30), orb(6, 398, 380), orb(7, 580, 250), orb(8, 360, 190),
-    block(10, 250, 70, 160, 25), block(11, 10, 140, 200, 30),
-    arrow(12, 400, 270, 100, 25, 1), arrow(13, 160, 200, 100, 25, -3),
+    gate(0, 40, 30), orb(1, 110, 245), orb(2, 170, 392), orb(3, 250, 290), orb(4, 250, 190),
+    orb(5, 400, 112), orb(6, 490, 112), orb(7, 600, 14), orb(8, 250, 14),
+    block(10, 320, 120, 220, 25), block(11, 150, 0, 25, 60),
+    arrow(12, 60, 330, 100, 25, 1), arrow(13, 200, 383, 100, 25, -3),
 };
 constexpr RoomDefinition ROOM_26 = {
     26, {25, 380}, {25, 380}, 8, {0, 9, 9, 0, 1, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_26, {}};
@@ -79,4 +80,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_26, ROOM_27, ROOM_28, ROOM_29, ROOM_129
 
 }  // namespace
 
-std::span<const RoomDefinition> august_rooms() { return ROOMS; }
+std::span<const RoomDefinition> august_rooms() {
+    return ROOMS;
+}
