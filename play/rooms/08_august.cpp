@@ -18,16 +18,17 @@ constexpr ObjectPlacement OBJECTS_26[] = {
 constexpr RoomDefinition ROOM_26 = {
     26, {25, 380}, {25, 380}, 8, {0, 9, 9, 0, 1, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_26, {}};
 
-// 27: four orbs among two blocks, six fires and eight thunders; tools ゴーストタン, スウジ, ロック,
-// ファイアール, ビリガー.
+// 27: burnt ground on the left, a thicket of bolts on the right: a ファイアール for the two orbs in
+// the flames, the ビリガー at their edge for the two among the bolts, and three rocks stacked there
+// to climb to the gate on the ledge over the embers.
 constexpr ObjectPlacement OBJECTS_27[] = {
-    gate(0, 500, 330), orb(1, 40, 270), orb(2, 260, 50), orb(3, 20, 100), orb(4, 210, 330),
-    block(10, 100, 180, 40, 120), block(11, 310, 300, 120, 30),
-    thunder(12, 550, 120, 30, 90), thunder(13, 500, 0, 25, 90), thunder(14, 390, 0, 25, 90),
-    thunder(15, 20, 140, 30, 90), thunder(16, 550, 270, 25, 100), thunder(17, 190, 0, 30, 90),
-    thunder(18, 80, 0, 30, 90), thunder(19, 570, 0, 30, 90),
-    fire(20, 90, 383, 100, 25), fire(21, 350, 378, 100, 30), fire(22, 400, 150, 100, 25),
-    fire(23, 430, 230, 100, 25), fire(24, 110, 130, 100, 30), fire(25, 50, 320, 100, 25),
+    gate(0, 600, 168), orb(1, 110, 392), orb(2, 30, 306), orb(3, 385, 392), orb(4, 450, 392),
+    block(10, 200, 190, 150, 25), block(11, 540, 200, 100, 25),
+    fire(20, 0, 383, 100, 25), fire(21, 100, 383, 100, 25), fire(22, 200, 383, 100, 25),
+    fire(23, 350, 110, 100, 25), fire(24, 450, 110, 100, 25), fire(25, 540, 378, 100, 30),
+    thunder(12, 350, 308, 25, 100), thunder(13, 410, 308, 25, 100), thunder(14, 470, 308, 25, 100),
+    thunder(15, 515, 308, 25, 100), thunder(16, 380, 0, 30, 90), thunder(17, 440, 0, 30, 90),
+    thunder(18, 500, 0, 30, 90), thunder(19, 560, 0, 30, 90),
 };
 constexpr RoomDefinition ROOM_27 = {
     27, {275, 175}, {275, 175}, 4, {0, 9, 9, 6, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_27, {}};
