@@ -33,18 +33,19 @@ constexpr ObjectPlacement OBJECTS_27[] = {
 constexpr RoomDefinition ROOM_27 = {
     27, {275, 175}, {275, 175}, 4, {0, 9, 9, 6, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_27, {}};
 
-// 28: six orbs among seven blocks, six fires and five thunders; tools ゴーストタン, スウジ, ロック,
-// グラビール, ファイアール, ビリガー, アマモリ.
+// 28: walls of rubble across a ruined field: a rock to climb the first, the ビリガー for the two
+// orbs among the bolts, the ファイアール on the second wall for the two in the embers, and the
+// グラビール at the far end for the two hanging in the flames of the sky, by the gate.
 constexpr ObjectPlacement OBJECTS_28[] = {
-    gate(0, 420, 100), orb(1, 128, 380), orb(2, 80, 290), orb(3, 150, 40), orb(4, 290, 40),
-    orb(5, 280, 270), orb(6, 280, 200),
-    block(10, 410, 260, 200, 30), block(11, 530, 320, 100, 25), block(12, 130, 260, 100, 25),
-    block(13, 160, 130, 80, 25), block(14, 330, 190, 150, 30), block(15, 180, 320, 80, 25),
-    block(16, 480, 130, 150, 30),
-    thunder(17, 590, 0, 25, 100), thunder(18, 10, 60, 30, 90), thunder(19, 220, 0, 30, 90),
-    thunder(20, 350, 0, 30, 90), thunder(21, 510, 0, 25, 90),
-    fire(22, 320, 378, 100, 30), fire(23, 530, 378, 100, 30), fire(24, 200, 378, 100, 30),
-    fire(25, 90, 220, 100, 25), fire(26, 510, 220, 100, 30), fire(27, 370, 320, 100, 30),
+    gate(0, 370, 30), orb(1, 250, 392), orb(2, 320, 392), orb(3, 420, 392), orb(4, 520, 392),
+    orb(5, 560, 14), orb(6, 430, 14),
+    block(10, 150, 300, 25, 108), block(11, 345, 300, 25, 108), block(12, 300, 345, 45, 20),
+    block(13, 480, 0, 25, 50), block(14, 0, 300, 60, 20), block(15, 210, 180, 80, 20),
+    block(16, 570, 340, 70, 20),
+    thunder(17, 215, 308, 25, 100), thunder(18, 275, 308, 25, 100), thunder(19, 230, 0, 25, 90),
+    thunder(20, 300, 0, 25, 90), thunder(21, 610, 0, 30, 90),
+    fire(22, 370, 383, 100, 25), fire(23, 470, 383, 100, 25), fire(24, 400, 0, 100, 25),
+    fire(25, 530, 0, 100, 25), fire(26, 0, 200, 100, 25), fire(27, 60, 150, 100, 25),
 };
 constexpr RoomDefinition ROOM_28 = {
     28, {25, 380}, {25, 380}, 6, {0, 9, 9, 1, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_28, {}};
