@@ -7,19 +7,20 @@ namespace {
 
 // clang-format off
 
-// 13: three orbs among seven blocks and three swinging blocks, watched by ランチャード ×3 and
-// ウチアイ; tools アシバ, スウジ, ファイアール.
+// 13: three cannons fire unbroken rows of shells to the right; vu plugs the two rows that cross the
+// whole room with shields at their muzzles and slips past the middle row behind its cannon on a lift,
+// for an orb by the floor, one on a lift between the rows and one high on the right, then the gate.
 constexpr ObjectPlacement OBJECTS_13[] = {
-    gate(0, 200, 370), orb(1, 330, 290), orb(2, 350, 210), orb(3, 500, 40),
-    block(10, 140, 240, 120, 30), block(11, 390, 80, 150, 30), block(12, 20, 210, 50, 150),
-    block(13, 270, 340, 200, 30), block(14, 400, 200, 120, 30), block(15, 570, 100, 40, 120),
-    block(16, 160, 100, 150, 30),
-    swing(17, 490, 310, 120, 25, 1), swing(18, 160, 140, 150, 25, 1), swing(19, 0, 90, 150, 25, 1),
+    block(10, 0, 60, 100, 25), block(11, 150, 205, 70, 25), block(12, 260, 205, 100, 25),
+    block(13, 400, 205, 80, 25), block(14, 520, 205, 120, 25), block(15, 290, 60, 60, 20),
+    block(16, 545, 95, 95, 20),
+    swing(17, 112, 355, 36, 20, -2), swing(18, 480, 190, 40, 20, -2), swing(19, 300, 300, 60, 20, 1),
+    orb(20, 30, 390), orb(21, 330, 290), orb(22, 600, 65),
+    gate(90, 600, 175),
 };
 constexpr EnemyPlacement ENEMIES_13[] = {
-    {0, ENEMY_LAUNCHARD, 5000, 120, 375, {.param1 = 2}},
-    {1, ENEMY_LAUNCHARD, 5000, 130, 310, {.param1 = 2}}, {2, ENEMY_UCHIAI, 500, 320, 50},
-    {3, ENEMY_LAUNCHARD, 5000, 250, 40, {.param1 = 2}},
+    {0, ENEMY_LAUNCHARD, 5000, 40, 350, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 240, 250, {.param1 = 2}},
+    {2, ENEMY_UCHIAI, 500, 600, 380}, {3, ENEMY_LAUNCHARD, 5000, 40, 130, {.param1 = 2}},
 };
 constexpr RoomDefinition ROOM_13 = {
     13, {25, 40}, {25, 40}, 3, {3, 0, 2, 0, 0, 1, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_13, ENEMIES_13};
