@@ -50,29 +50,34 @@ constexpr ObjectPlacement OBJECTS_28[] = {
 constexpr RoomDefinition ROOM_28 = {
     28, {25, 380}, {25, 380}, 6, {0, 9, 9, 1, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_28, {}};
 
-// 29: an orb among eight blocks, watched by 死神ゴッド; tools グラビール.
+// 29: 死神ゴッド drifts after vu from the start: down off her ledge and over the hurdles to the orb
+// on the far ledge before it closes in, then a グラビール under her feet drops her to the sky and
+// she runs back over its head, over the wall hanging there, to the gate.
 constexpr ObjectPlacement OBJECTS_29[] = {
-    gate(0, 310, 370), orb(1, 160, 180),
-    block(10, 390, 160, 200, 30), block(11, 420, 70, 160, 25), block(12, 400, 270, 80, 25),
-    block(13, 50, 200, 50, 150), block(14, 160, 330, 80, 25), block(15, 310, 110, 40, 120),
-    block(16, 520, 340, 80, 25), block(17, 40, 100, 200, 30),
+    gate(0, 340, 30), orb(1, 590, 328),
+    block(10, 0, 40, 160, 20), block(11, 560, 340, 80, 20), block(12, 200, 370, 25, 38),
+    block(13, 380, 370, 25, 38), block(14, 300, 200, 100, 20), block(15, 420, 0, 25, 50),
+    block(16, 130, 170, 80, 20), block(17, 470, 250, 60, 20),
 };
-constexpr EnemyPlacement ENEMIES_29[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 500, 160}};
+constexpr EnemyPlacement ENEMIES_29[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 60, 330}};
 constexpr RoomDefinition ROOM_29 = {
     29, {50, 20}, {100, 100}, 1, {0, 0, 0, 0, 4, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_29, ENEMIES_29};
 
-// 129: an orb among five blocks, watched by 死神ゴッド; tools アシバ, ロック.
+// 129: 死神ゴッド rises after vu again: over the hurdles to the right, a stair of アシバ up to the
+// orb on the high ledge and one more on it to reach the gate in the corner above, quickly.
 constexpr ObjectPlacement OBJECTS_129[] = {
-    gate(0, 360, 370), orb(1, 448, 380),
-    block(10, 220, 170, 150, 30), block(11, 420, 90, 200, 30), block(12, 450, 260, 150, 30),
-    block(13, 40, 310, 200, 30), block(14, 220, 100, 150, 30),
+    gate(0, 600, 60), orb(1, 600, 218),
+    block(10, 0, 40, 140, 20), block(11, 540, 230, 100, 20), block(12, 220, 370, 25, 38),
+    block(13, 360, 350, 25, 58), block(14, 250, 150, 100, 20),
 };
-constexpr EnemyPlacement ENEMIES_129[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 500, 160}};
+constexpr EnemyPlacement ENEMIES_129[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 60, 330}};
 constexpr RoomDefinition ROOM_129 = {
     129, {50, 20}, {100, 100}, 1, {4, 0, 0, 4, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_129, ENEMIES_129};
 
-// 229: the boss 死神ゴッド; all eight nuika.
-constexpr EnemyPlacement ENEMIES_229[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 500, 160}};
+// 229: 死神ゴッド alone: nine ゴーストタン stacked in the middle of the room, and vu leads it
+// through them from corner to opposite corner, turning gravity over on a step of アシバ each time
+// it comes near.
+constexpr EnemyPlacement ENEMIES_229[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 560, 80}};
 constexpr RoomDefinition ROOM_229 = {
     229, {44, 44}, {44, 44}, 0, {4, 9, 9, 4, 4, 4, 4, 4}, NO_MUSIC, {}, ENEMIES_229};
 
