@@ -25,15 +25,16 @@ constexpr EnemyPlacement ENEMIES_13[] = {
 constexpr RoomDefinition ROOM_13 = {
     13, {25, 40}, {25, 40}, 3, {3, 0, 2, 0, 0, 1, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_13, ENEMIES_13};
 
-// 14: five orbs among two blocks, three waters, two fires and two thunders; tools アシバ,
-// ファイアール, ビリガー, アマモリ.
+// 14: a relay of elements along one road: a bolt curtain on the start ledge and a standing bolt, a
+// fire floor under a low roof, and the pool of the gate, an orb inside each (two drops of water hang
+// above); vu sets her three givers along the road so she carries thunder, then fire, then water.
 constexpr ObjectPlacement OBJECTS_14[] = {
-    gate(0, 260, 370), orb(1, 360, 100), orb(2, 280, 70), orb(3, 370, 50), orb(4, 450, 30),
-    orb(5, 590, 200),
-    block(10, 350, 220, 80, 25), block(11, 450, 290, 160, 25),
-    thunder(12, 330, 308, 25, 100), thunder(13, 70, 0, 25, 90),
-    fire(14, 500, 378, 100, 30), fire(15, 100, 378, 100, 30),
-    water(16, 200, 250, 40), water(17, 510, 170, 40), water(18, 580, 50, 40),
+    block(10, 0, 240, 130, 25), block(11, 240, 310, 260, 25),
+    thunder(12, 100, 140, 30, 100), thunder(13, 190, 308, 25, 100),
+    fire(14, 260, 378, 100, 30), fire(15, 360, 378, 100, 30),
+    water(16, 560, 300, 100), water(17, 360, 200, 45), water(18, 140, 80, 40),
+    orb(20, 115, 230), orb(21, 202, 380), orb(22, 300, 388), orb(23, 420, 388), orb(24, 560, 360),
+    gate(90, 560, 240),
 };
 constexpr RoomDefinition ROOM_14 = {
     14, {25, 225}, {400, 265}, 5, {3, 0, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_14, {}};
@@ -57,12 +58,15 @@ constexpr EnemyPlacement ENEMIES_16[] = {{0, BOSS_GARGOYLE, 2000, 520, 120}};
 constexpr RoomDefinition ROOM_16 = {
     16, {25, 25}, {100, 100}, 3, {7, 0, 0, 4, 1, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_16, ENEMIES_16};
 
-// 114: three orbs among three blocks, watched by ハグルマン; tools ロック.
+// 114: a gear that crawls after vu wherever she goes: she drops rocks into steps beside the middle
+// shelf, fetches the orb under the start, lures the gear in under the shelf, leaps over it through
+// the shelf's orb, then onto the wall and off it through the high orb, down to the gate.
 constexpr ObjectPlacement OBJECTS_114[] = {
-    gate(0, 390, 370), orb(1, 228, 380), orb(2, 120, 230), orb(3, 400, 230),
-    block(10, 450, 260, 150, 30), block(11, 160, 110, 120, 30), block(12, 480, 110, 40, 120),
+    block(10, 0, 80, 110, 25), block(11, 230, 260, 140, 20), block(12, 410, 230, 30, 178),
+    orb(20, 30, 390), orb(21, 284, 222), orb(22, 470, 140),
+    gate(90, 590, 370),
 };
-constexpr EnemyPlacement ENEMIES_114[] = {{0, ENEMY_HAGURUMAN, 1000, 530, 40}};
+constexpr EnemyPlacement ENEMIES_114[] = {{0, ENEMY_HAGURUMAN, 1000, 600, 380}};
 constexpr RoomDefinition ROOM_114 = {
     114, {50, 50}, {50, 50}, 3, {0, 0, 0, 9, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_114, ENEMIES_114};
 
