@@ -37,12 +37,14 @@ constexpr ObjectPlacement OBJECTS_14[] = {
 constexpr RoomDefinition ROOM_14 = {
     14, {25, 225}, {400, 265}, 5, {3, 0, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_14, {}};
 
-// 15: three orbs among three blocks, watched by ハコマスター; tools ロック.
+// 15: ハコマスター in the corner sends three homing ice up every 301 frames, and vu keeps ahead
+// of it. A ロック on her shelf is the step to the high orb and the middle shelf; the third orb lies
+// on the floor below, and the way out to the gate is over a wall, on two stacked ロック.
 constexpr ObjectPlacement OBJECTS_15[] = {
-    gate(0, 590, 370), orb(1, 108, 380), orb(2, 368, 380), orb(3, 280, 260),
-    block(10, 250, 80, 200, 30), block(11, 190, 160, 200, 30), block(12, 330, 230, 200, 30),
+    gate(0, 600, 370), orb(1, 85, 100), orb(2, 275, 60), orb(3, 345, 385),
+    block(10, 0, 230, 120, 25), block(11, 430, 240, 30, 168), block(12, 220, 110, 110, 25),
 };
-constexpr EnemyPlacement ENEMIES_15[] = {{0, ENEMY_HAKOMASTER, 2000, 230, 375, {.param1 = 1}}};
+constexpr EnemyPlacement ENEMIES_15[] = {{0, ENEMY_HAKOMASTER, 2000, 150, 375, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_15 = {
     15, {50, 50}, {50, 50}, 3, {0, 0, 0, 6, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_15, ENEMIES_15};
 
