@@ -39,22 +39,26 @@ constexpr ObjectPlacement OBJECTS_14[] = {
 constexpr RoomDefinition ROOM_14 = {
     14, {25, 225}, {400, 265}, 5, {3, 0, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_14, {}};
 
-// 15: three orbs among three blocks, watched by ハコマスター; tools ロック.
+// 15: ハコマスター in the corner sends three homing ice up every 301 frames, and vu keeps ahead
+// of it. A ロック on her shelf is the step to the high orb and the middle shelf; the third orb lies
+// on the floor below, and the way out to the gate is over a wall, on two stacked ロック.
 constexpr ObjectPlacement OBJECTS_15[] = {
-    gate(0, 590, 370), orb(1, 108, 380), orb(2, 368, 380), orb(3, 280, 260),
-    block(10, 250, 80, 200, 30), block(11, 190, 160, 200, 30), block(12, 330, 230, 200, 30),
+    gate(0, 600, 370), orb(1, 85, 100), orb(2, 275, 60), orb(3, 345, 385),
+    block(10, 0, 230, 120, 25), block(11, 430, 240, 30, 168), block(12, 220, 110, 110, 25),
 };
-constexpr EnemyPlacement ENEMIES_15[] = {{0, ENEMY_HAKOMASTER, 2000, 230, 375, {.param1 = 1}}};
+constexpr EnemyPlacement ENEMIES_15[] = {{0, ENEMY_HAKOMASTER, 2000, 150, 375, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_15 = {
     15, {50, 50}, {50, 50}, 3, {0, 0, 0, 6, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_15, ENEMIES_15};
 
-// 16: three orbs among five blocks, watched by ガーゴイル; tools アシバ, ロック, グラビール.
+// 16: ガーゴイル's knife sweeps the upper room every 399 frames; only the floor and the low
+// steps lie under it. vu climbs to the three orbs on the high shelves and over the wall, with
+// アシバ where a step is missing, between sweeps, and is back down before each knife passes.
 constexpr ObjectPlacement OBJECTS_16[] = {
-    gate(0, 580, 370), orb(1, 610, 60), orb(2, 440, 60), orb(3, 340, 80),
-    block(10, 260, 190, 200, 30), block(11, 490, 260, 120, 30), block(12, 320, 340, 150, 30),
-    block(13, 90, 190, 120, 30), block(14, 110, 320, 150, 30),
+    gate(0, 595, 375), orb(1, 230, 50), orb(2, 320, 170), orb(3, 470, 60),
+    block(10, 0, 140, 100, 25), block(11, 300, 240, 40, 168), block(12, 420, 140, 100, 25),
+    block(13, 130, 320, 70, 25), block(14, 440, 320, 70, 25),
 };
-constexpr EnemyPlacement ENEMIES_16[] = {{0, BOSS_GARGOYLE, 2000, 520, 120}};
+constexpr EnemyPlacement ENEMIES_16[] = {{0, BOSS_GARGOYLE, 2000, 610, 160}};
 constexpr RoomDefinition ROOM_16 = {
     16, {25, 25}, {100, 100}, 3, {7, 0, 0, 4, 1, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_16, ENEMIES_16};
 
@@ -70,14 +74,16 @@ constexpr EnemyPlacement ENEMIES_114[] = {{0, ENEMY_HAGURUMAN, 1000, 600, 380}};
 constexpr RoomDefinition ROOM_114 = {
     114, {50, 50}, {50, 50}, 3, {0, 0, 0, 9, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_114, ENEMIES_114};
 
-// 116: the boss ガーゴイル with ウチアイ ×2, among three blocks and an arrow block; tools ゴーストタン,
-// グラビール.
+// 116: ガーゴイル sits on the floor, so its knife sweeps everything but the strip under the
+// ceiling; two ウチアイ on the high ledges fire at vu. She sets her four ゴーストタン on the boss,
+// drops onto a グラビール to stand on the ceiling while the knife passes, and dodges the volleys
+// along it until the boss is worn out.
 constexpr ObjectPlacement OBJECTS_116[] = {
-    block(10, 120, 80, 150, 30), block(11, 20, 170, 160, 25), block(12, 210, 310, 150, 30),
-    arrow(13, 390, 180, 100, 25, 1),
+    block(10, 40, 165, 120, 25), block(11, 280, 165, 120, 25), block(12, 430, 280, 25, 128),
+    arrow(13, 0, 358, 100, 25, 1),
 };
 constexpr EnemyPlacement ENEMIES_116[] = {
-    {0, ENEMY_UCHIAI, 500, 520, 375}, {1, ENEMY_UCHIAI, 500, 600, 375}, {2, BOSS_GARGOYLE, 2000, 520, 120},
+    {0, ENEMY_UCHIAI, 500, 100, 140}, {1, ENEMY_UCHIAI, 500, 340, 140}, {2, BOSS_GARGOYLE, 2000, 560, 320},
 };
 constexpr RoomDefinition ROOM_116 = {
     116, {50, 350}, {100, 100}, 0, {0, 4, 0, 0, 2, 0, 0, 0}, NO_MUSIC, OBJECTS_116, ENEMIES_116};
