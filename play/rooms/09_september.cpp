@@ -7,23 +7,28 @@ namespace {
 
 // clang-format off
 
-// 30: two orbs among eleven blocks, three fires and two thunders, watched by イカルケンシ ×4, くもぱち
-// ×3 and かりゅう ×3; tools アシバ, ゴーストタン, ファイアール, ビリガー.
+// 30: complete encirclement. vu starts shut in a cell with monsters on every side: one アシバ up
+// through the gap in its roof, the one ゴーストタン on the イカルケンシ that guards it; ビリガー for
+// the thunder and the くもぱち of the corridor above, then ファイアール for the flames and the
+// かりゅう's fire in the top corridor, back to the gate above the cell.
 constexpr ObjectPlacement OBJECTS_30[] = {
-    gate(0, 580, 70), orb(1, 360, 40), orb(2, 570, 310),
-    block(10, 90, 140, 150, 30), block(11, 520, 120, 120, 30), block(12, 520, 240, 100, 25),
-    block(13, 460, 270, 30, 100), block(14, 380, 150, 30, 100), block(15, 370, 80, 80, 25),
-    block(16, 300, 150, 40, 120), block(17, 0, 200, 200, 30), block(18, 110, 300, 80, 25),
-    block(19, 250, 320, 80, 25), block(20, 30, 70, 30, 100),
-    thunder(21, 180, 0, 25, 90), thunder(22, 400, 308, 30, 100),
-    fire(23, 230, 383, 100, 25), fire(24, 530, 378, 100, 30), fire(25, 460, 180, 100, 25),
+    gate(0, 30, 120), orb(1, 350, 290), orb(2, 180, 170),
+    block(10, 60, 300, 150, 20), block(11, 185, 320, 25, 88),     // the cell: roof and wall
+    block(12, 210, 300, 260, 20),                                 // the middle corridor
+    block(13, 60, 180, 350, 20),                                  // its ceiling, the top corridor
+    block(14, 0, 60, 440, 20),                                    // the top corridor's ceiling
+    block(15, 470, 230, 25, 178), block(16, 410, 165, 30, 20),    // the outer ring's wall, a step
+    block(17, 440, 60, 25, 100),                                  // the end of the top corridor
+    block(18, 0, 180, 40, 20), block(19, 540, 150, 100, 20), block(20, 540, 300, 100, 20),
+    thunder(21, 260, 200, 30, 100), thunder(22, 580, 308, 30, 100),
+    fire(23, 250, 155, 100, 25), fire(24, 500, 383, 100, 25), fire(25, 540, 125, 100, 25),
 };
 constexpr EnemyPlacement ENEMIES_30[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 260, 240}, {1, ENEMY_IKARUKENSHI, 100, 300, 40},
-    {2, ENEMY_IKARUKENSHI, 100, 500, 70}, {3, ENEMY_IKARUKENSHI, 100, 40, 290},
-    {4, ENEMY_KUMOPACHI, 100, 100, 90}, {5, ENEMY_KUMOPACHI, 100, 240, 50},
-    {6, ENEMY_KUMOPACHI, 100, 320, 100}, {7, ENEMY_KARYUU, 100, 490, 240}, {8, ENEMY_KARYUU, 100, 520, 320},
-    {9, ENEMY_KARYUU, 100, 120, 260, {.param1 = 2}},
+    {0, ENEMY_IKARUKENSHI, 100, 30, 240}, {1, ENEMY_IKARUKENSHI, 100, 520, 200},
+    {2, ENEMY_IKARUKENSHI, 100, 600, 100}, {3, ENEMY_IKARUKENSHI, 100, 520, 360},
+    {4, ENEMY_KUMOPACHI, 100, 320, 275}, {5, ENEMY_KUMOPACHI, 100, 400, 275},
+    {6, ENEMY_KUMOPACHI, 100, 600, 250}, {7, ENEMY_KARYUU, 100, 400, 120}, {8, ENEMY_KARYUU, 100, 620, 40},
+    {9, ENEMY_KARYUU, 100, 80, 100, {.param1 = 2}},
 };
 constexpr RoomDefinition ROOM_30 = {
     30, {100, 400}, {100, 400}, 2, {8, 1, 0, 0, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_30, ENEMIES_30};

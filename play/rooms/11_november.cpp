@@ -72,35 +72,41 @@ constexpr ObjectPlacement OBJECTS_41[] = {
 constexpr RoomDefinition ROOM_41 = {
     41, {25, 25}, {25, 380}, 3, {9, 0, 0, 9, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_41, {}};
 
-// 42: four orbs among three waters, watched by コルフィ ×2 and コルフィゼータ; tools アシバ, スウジ, ロック,
-// ファイアール, ビリガー.
+// 42: the greatest enemy guards the far shore of a pool. No blade here: vu builds a stair of
+// アシバ past the hanging water to the two orbs high on the left, bridges the pool for the third,
+// and shields herself with スウジ from コルフィゼータ's volleys while two コルフィ roam above.
 constexpr ObjectPlacement OBJECTS_42[] = {
-    gate(0, 450, 370), orb(1, 460, 150), orb(2, 248, 380), orb(3, 390, 50), orb(4, 550, 290),
-    water(10, 370, 230, 40), water(11, 220, 180, 50), water(12, 90, 50, 30),
+    gate(0, 600, 370), orb(1, 200, 190), orb(2, 60, 60), orb(3, 330, 250), orb(4, 470, 390),
+    water(10, 300, 400, 70),                                      // the pool
+    water(11, 130, 120, 40), water(12, 470, 280, 40),             // hanging in the way
 };
 constexpr EnemyPlacement ENEMIES_42[] = {
-    {0, ENEMY_KORUFI, 100, 280, 40}, {1, ENEMY_KORUFI, 100, 90, 140},
-    {2, BOSS_KORUFI_ZETA, 10000, 490, 200},
+    {0, ENEMY_KORUFI, 100, 380, 100}, {1, ENEMY_KORUFI, 100, 260, 40},
+    {2, BOSS_KORUFI_ZETA, 10000, 530, 150},
 };
 constexpr RoomDefinition ROOM_42 = {
     42, {25, 350}, {100, 100}, 4, {9, 0, 9, 9, 0, 9, 9, 0}, SOUND_BOSS_MUSIC, OBJECTS_42, ENEMIES_42};
 
-// 142: four orbs among three waters, watched by コルフィゼータ; tools グラビール.
+// 142: floor and ceiling each blocked by water in turn; with only グラビール vu falls up and down
+// past them, an orb on each stretch, while コルフィゼータ's volleys sweep the middle.
 constexpr ObjectPlacement OBJECTS_142[] = {
-    gate(0, 520, 370), orb(1, 600, 360), orb(2, 320, 340), orb(3, 30, 70), orb(4, 480, 30),
-    water(10, 200, 320, 40), water(11, 290, 160, 30), water(12, 410, 360, 30),
+    gate(0, 605, 370), orb(1, 150, 16), orb(2, 235, 16), orb(3, 380, 392), orb(4, 575, 16),
+    water(10, 180, 400, 60),                                      // on the floor
+    water(11, 370, 10, 60),                                       // hanging from the ceiling
+    water(12, 530, 400, 40),                                      // on the floor again
 };
-constexpr EnemyPlacement ENEMIES_142[] = {{0, BOSS_KORUFI_ZETA, 10000, 490, 200}};
+constexpr EnemyPlacement ENEMIES_142[] = {{0, BOSS_KORUFI_ZETA, 10000, 400, 250}};
 constexpr RoomDefinition ROOM_142 = {
     142, {25, 350}, {100, 100}, 4, {0, 0, 0, 0, 9, 0, 0, 0}, NO_MUSIC, OBJECTS_142, ENEMIES_142};
 
-// 242: the boss コルフィゼータ with コルフィ ×3, among three waters; tools ゴーストタン, アマモリ.
+// 242: the fight. No gate: nine ゴーストタン set on コルフィゼータ wear it down while vu keeps out
+// of its volleys and of the three コルフィ; with アマモリ the three waters become places to hide.
 constexpr ObjectPlacement OBJECTS_242[] = {
-    water(10, 450, 160, 60), water(11, 280, 250, 60), water(12, 300, 90, 50),
+    water(10, 90, 160, 60), water(11, 300, 90, 50), water(12, 250, 340, 60),
 };
 constexpr EnemyPlacement ENEMIES_242[] = {
-    {0, ENEMY_KORUFI, 100, 50, 130}, {1, ENEMY_KORUFI, 100, 160, 50}, {2, ENEMY_KORUFI, 100, 530, 290},
-    {3, BOSS_KORUFI_ZETA, 12000, 490, 200},
+    {0, ENEMY_KORUFI, 100, 180, 60}, {1, ENEMY_KORUFI, 100, 380, 200}, {2, ENEMY_KORUFI, 100, 380, 380},
+    {3, BOSS_KORUFI_ZETA, 12000, 500, 200},
 };
 constexpr RoomDefinition ROOM_242 = {
     242, {25, 350}, {100, 100}, 0, {0, 9, 0, 0, 0, 0, 0, 9}, NO_MUSIC, OBJECTS_242, ENEMIES_242};
