@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/common/figures.h"
 #include "tools/asset_pack/pack.h"
 #include "tools/asset_pack/picture_files.h"
 #include "tools/asset_pack/picture_table.h"
@@ -55,9 +56,13 @@ int main(int argc, char** argv) {
         times.push_back(seconds(start));
         bytes = folder_bytes(dir);
     }
-    std::sort(times.begin(), times.end());
+    const Runs time = runs_of(times);
     std::printf("pack generation: median %.2f s (min %.2f, max %.2f) over %d runs; pack %.1f MB\n",
-                times[times.size() / 2], times.front(), times.back(), runs, bytes / 1e6);
+                time.median, time.min, time.max, runs, bytes / 1e6);
+    // The play command's first start is mostly this; the rest is a build and the copy.
+    print_row("asset pack", "generation", describe(time, "%.2f", "s"), "first start < 30 s",
+              time.median < 30);
+    print_row("asset pack", "size", format("%.1f MB", bytes / 1e6), "(reported)", true);
 
     std::vector<std::pair<double, std::string>> costs;
     for (const std::string& name : pack_picture_names()) {
