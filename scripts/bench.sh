@@ -36,7 +36,7 @@ rows="$(mktemp)"
 bench() {
     local command="$1"
     echo "== $command" >&2
-    (cd "$root" && eval "$command") | tee /dev/stderr | grep '^ROW' |
+    (cd "$root" && eval "$command") | tee >(cat >&2) | grep '^ROW' |
         while IFS=$'\t' read -r _ figure what measured target met; do
             printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$figure" "$what" "$measured" "$target" "$met" \
                 "$(cut -d' ' -f1 /proc/loadavg)" "$command"
