@@ -57,6 +57,19 @@ int32_t whole_generation(const TempWorkDir& dir, int slot) {
     return content == generation_file(g) ? g : -1;
 }
 
+// Waits until some slot holds a generation of at least g, so that a kill after it
+// is sure to land on a process that has already finished saves, however slow the disk.
+bool wait_for_generation(const TempWorkDir& dir, int32_t g) {
+    const timespec pause = {0, 100000};
+    for (int tries = 0; tries < 100000; tries++) {
+        for (int slot = 0; slot < SAVE_SLOT_COUNT; slot++) {
+            if (whole_generation(dir, slot) >= g) return true;
+        }
+        ::nanosleep(&pause, nullptr);
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST(CrashSafeSaves, AProcessKilledWhileSavingLeavesEverySlotWholeAndPresent) {
@@ -79,6 +92,9 @@ TEST(CrashSafeSaves, AProcessKilledWhileSavingLeavesEverySlotWholeAndPresent) {
         ASSERT_EQ(::read(ready[0], &started, 1), 1);
         ::close(ready[0]);
         ::close(ready[1]);
+        if (kill % 4 == 3) {
+            ASSERT_TRUE(wait_for_generation(dir, next_generation)) << "no save finished";
+        }
         const timespec wait = {0, static_cast<long>(std::exp(log_delay_us(random)) * 1000)};
         ::nanosleep(&wait, nullptr);
         ::kill(child, SIGKILL);
@@ -97,5 +113,5 @@ TEST(CrashSafeSaves, AProcessKilledWhileSavingLeavesEverySlotWholeAndPresent) {
         next_generation = newest + 2;
     }
     // Kills must also land after whole saves, or only the first file was ever tested.
-    EXPECT_GT(kills_after_a_save, KILLS / 5);
+    EXPECT_GE(kills_after_a_save, KILLS / 4);
 }

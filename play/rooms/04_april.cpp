@@ -54,15 +54,18 @@ constexpr EnemyPlacement ENEMIES_10[] = {
 constexpr RoomDefinition ROOM_10 = {
     10, {25, 25}, {25, 25}, 5, {2, 6, 2, 0, 0, 3, 3, 0}, SOUND_STAGE_MUSIC, OBJECTS_10, ENEMIES_10};
 
-// 11: two orbs among eleven blocks, watched by ウチアイ; tools アシバ, ロック.
+// 11: a jumble of ledges gone askew, two orbs in its high corners and the gate up under the ceiling;
+// footing and rocks fill the gaps the jumps cannot, while the ウチアイ below launches its spinning
+// shots at vu whenever she stands still.
 constexpr ObjectPlacement OBJECTS_11[] = {
-    gate(0, 490, 370), orb(1, 410, 90), orb(2, 170, 40),
-    block(10, 210, 190, 30, 100), block(11, 180, 100, 160, 25), block(12, 330, 200, 160, 25),
-    block(13, 560, 80, 40, 120), block(14, 360, 290, 120, 30), block(15, 60, 220, 30, 100),
-    block(16, 140, 180, 40, 120), block(17, 180, 320, 160, 25), block(18, 540, 270, 30, 100),
-    block(19, 50, 70, 30, 100), block(20, 260, 150, 50, 150),
+    block(10, 0, 330, 80, 25), block(11, 110, 230, 70, 25), block(12, 200, 180, 60, 25),
+    block(13, 60, 90, 90, 25), block(14, 300, 250, 30, 158), block(15, 380, 320, 120, 25),
+    block(16, 540, 260, 100, 25), block(17, 430, 200, 70, 25), block(18, 560, 120, 80, 25),
+    block(19, 300, 60, 160, 20), block(20, 200, 350, 60, 25),
+    orb(30, 100, 60), orb(31, 600, 90),
+    gate(90, 365, 28),
 };
-constexpr EnemyPlacement ENEMIES_11[] = {{0, ENEMY_UCHIAI, 500, 400, 375}};
+constexpr EnemyPlacement ENEMIES_11[] = {{0, ENEMY_UCHIAI, 500, 470, 385}};
 constexpr RoomDefinition ROOM_11 = {
     11, {100, 400}, {100, 400}, 2, {5, 0, 0, 5, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_11, ENEMIES_11};
 
@@ -90,14 +93,16 @@ constexpr ObjectPlacement OBJECTS_109[] = {
 constexpr RoomDefinition ROOM_109 = {
     109, {25, 380}, {25, 380}, 8, {4, 0, 0, 4, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_109, {}};
 
-// 112: the boss ヴェール with ショットン ×4, among six blocks; tools アシバ, ゴーストタン, スウジ.
+// 112: ヴェール again, with four ショットン posted on the ledges: vu sets her ghosts in the column
+// where it bobs to wear it down, shields herself from the turrets' slow shots, and waits out each
+// rush on the floor or up the steps on the high ledge, whichever is far from its height.
 constexpr ObjectPlacement OBJECTS_112[] = {
-    block(10, 420, 280, 120, 30), block(11, 380, 150, 150, 30), block(12, 480, 220, 120, 30),
-    block(13, 90, 100, 40, 120), block(14, 220, 260, 100, 25), block(15, 130, 330, 200, 30),
+    block(10, 70, 170, 100, 25), block(11, 0, 250, 70, 25), block(12, 70, 330, 70, 25),
+    block(13, 360, 100, 25, 170), block(14, 230, 60, 110, 20), block(15, 400, 330, 90, 25),
 };
 constexpr EnemyPlacement ENEMIES_112[] = {
-    {0, ENEMY_SHOTTON, 100, 570, 375}, {1, ENEMY_SHOTTON, 100, 470, 375}, {2, ENEMY_SHOTTON, 100, 390, 375},
-    {3, ENEMY_SHOTTON, 100, 490, 80},
+    {0, ENEMY_SHOTTON, 100, 285, 30}, {1, ENEMY_SHOTTON, 100, 445, 300}, {2, ENEMY_SHOTTON, 100, 330, 200},
+    {3, ENEMY_SHOTTON, 100, 500, 60},
     {10, BOSS_VEIL, 2000, 500, 300, {.param2 = 1, .param3 = 1, .random_timer = 50}},
 };
 constexpr RoomDefinition ROOM_112 = {

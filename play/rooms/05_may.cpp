@@ -7,32 +7,34 @@ namespace {
 
 // clang-format off
 
-// 13: three orbs among seven blocks and three swinging blocks, watched by ランチャード ×3 and
-// ウチアイ; tools アシバ, スウジ, ファイアール.
+// 13: three cannons fire unbroken rows of shells to the right; vu plugs the two rows that cross the
+// whole room with shields at their muzzles and slips past the middle row behind its cannon on a lift,
+// for an orb by the floor, one on a lift between the rows and one high on the right, then the gate.
 constexpr ObjectPlacement OBJECTS_13[] = {
-    gate(0, 200, 370), orb(1, 330, 290), orb(2, 350, 210), orb(3, 500, 40),
-    block(10, 140, 240, 120, 30), block(11, 390, 80, 150, 30), block(12, 20, 210, 50, 150),
-    block(13, 270, 340, 200, 30), block(14, 400, 200, 120, 30), block(15, 570, 100, 40, 120),
-    block(16, 160, 100, 150, 30),
-    swing(17, 490, 310, 120, 25, 1), swing(18, 160, 140, 150, 25, 1), swing(19, 0, 90, 150, 25, 1),
+    block(10, 0, 60, 100, 25), block(11, 150, 205, 70, 25), block(12, 260, 205, 100, 25),
+    block(13, 400, 205, 80, 25), block(14, 520, 205, 120, 25), block(15, 290, 60, 60, 20),
+    block(16, 545, 95, 95, 20),
+    swing(17, 112, 355, 36, 20, -2), swing(18, 480, 190, 40, 20, -2), swing(19, 300, 300, 60, 20, 1),
+    orb(20, 30, 390), orb(21, 330, 290), orb(22, 600, 65),
+    gate(90, 600, 175),
 };
 constexpr EnemyPlacement ENEMIES_13[] = {
-    {0, ENEMY_LAUNCHARD, 5000, 120, 375, {.param1 = 2}},
-    {1, ENEMY_LAUNCHARD, 5000, 130, 310, {.param1 = 2}}, {2, ENEMY_UCHIAI, 500, 320, 50},
-    {3, ENEMY_LAUNCHARD, 5000, 250, 40, {.param1 = 2}},
+    {0, ENEMY_LAUNCHARD, 5000, 40, 350, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 240, 250, {.param1 = 2}},
+    {2, ENEMY_UCHIAI, 500, 600, 380}, {3, ENEMY_LAUNCHARD, 5000, 40, 130, {.param1 = 2}},
 };
 constexpr RoomDefinition ROOM_13 = {
     13, {25, 40}, {25, 40}, 3, {3, 0, 2, 0, 0, 1, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_13, ENEMIES_13};
 
-// 14: five orbs among two blocks, three waters, two fires and two thunders; tools アシバ,
-// ファイアール, ビリガー, アマモリ.
+// 14: a relay of elements along one road: a bolt curtain on the start ledge and a standing bolt, a
+// fire floor under a low roof, and the pool of the gate, an orb inside each (two drops of water hang
+// above); vu sets her three givers along the road so she carries thunder, then fire, then water.
 constexpr ObjectPlacement OBJECTS_14[] = {
-    gate(0, 260, 370), orb(1, 360, 100), orb(2, 280, 70), orb(3, 370, 50), orb(4, 450, 30),
-    orb(5, 590, 200),
-    block(10, 350, 220, 80, 25), block(11, 450, 290, 160, 25),
-    thunder(12, 330, 308, 25, 100), thunder(13, 70, 0, 25, 90),
-    fire(14, 500, 378, 100, 30), fire(15, 100, 378, 100, 30),
-    water(16, 200, 250, 40), water(17, 510, 170, 40), water(18, 580, 50, 40),
+    block(10, 0, 240, 130, 25), block(11, 240, 310, 260, 25),
+    thunder(12, 100, 140, 30, 100), thunder(13, 190, 308, 25, 100),
+    fire(14, 260, 378, 100, 30), fire(15, 360, 378, 100, 30),
+    water(16, 560, 300, 100), water(17, 360, 200, 45), water(18, 140, 80, 40),
+    orb(20, 115, 230), orb(21, 202, 380), orb(22, 300, 388), orb(23, 420, 388), orb(24, 560, 360),
+    gate(90, 560, 240),
 };
 constexpr RoomDefinition ROOM_14 = {
     14, {25, 225}, {400, 265}, 5, {3, 0, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_14, {}};
@@ -56,12 +58,15 @@ constexpr EnemyPlacement ENEMIES_16[] = {{0, BOSS_GARGOYLE, 2000, 520, 120}};
 constexpr RoomDefinition ROOM_16 = {
     16, {25, 25}, {100, 100}, 3, {7, 0, 0, 4, 1, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_16, ENEMIES_16};
 
-// 114: three orbs among three blocks, watched by ハグルマン; tools ロック.
+// 114: a gear that crawls after vu wherever she goes: she drops rocks into steps beside the middle
+// shelf, fetches the orb under the start, lures the gear in under the shelf, leaps over it through
+// the shelf's orb, then onto the wall and off it through the high orb, down to the gate.
 constexpr ObjectPlacement OBJECTS_114[] = {
-    gate(0, 390, 370), orb(1, 228, 380), orb(2, 120, 230), orb(3, 400, 230),
-    block(10, 450, 260, 150, 30), block(11, 160, 110, 120, 30), block(12, 480, 110, 40, 120),
+    block(10, 0, 80, 110, 25), block(11, 230, 260, 140, 20), block(12, 410, 230, 30, 178),
+    orb(20, 30, 390), orb(21, 284, 222), orb(22, 470, 140),
+    gate(90, 590, 370),
 };
-constexpr EnemyPlacement ENEMIES_114[] = {{0, ENEMY_HAGURUMAN, 1000, 530, 40}};
+constexpr EnemyPlacement ENEMIES_114[] = {{0, ENEMY_HAGURUMAN, 1000, 600, 380}};
 constexpr RoomDefinition ROOM_114 = {
     114, {50, 50}, {50, 50}, 3, {0, 0, 0, 9, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_114, ENEMIES_114};
 

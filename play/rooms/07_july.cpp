@@ -1,7 +1,6 @@
 // The rooms of July (7月, chapter 7): stages 21 to 25 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
@@ -62,27 +61,32 @@ constexpr EnemyPlacement ENEMIES_24[] = {{0, ENEMY_HAGURUMAN, 1000, 590, 60}};
 constexpr RoomDefinition ROOM_24 = {
     24, {300, 300}, {300, 300}, 4, {0, 9, 9, 4, 2, 2, 9, 9}, SOUND_STAGE_MUSIC, OBJECTS_24, ENEMIES_24};
 
-// 25: four orbs among six blocks, watched by オウセンカ; tools ファイアール, ビリガー, アマモリ.
+// 25: オウセンカ appears where vu stood and sprays gears from there a moment later; keep moving
+// across the steps on both sides of the border for the four orbs, and up to the gate on the high
+// middle ledge. The givers change nothing here: no element turns a gear.
 constexpr ObjectPlacement OBJECTS_25[] = {
-    gate(0, 300, 370), orb(1, 70, 140), orb(2, 330, 140), orb(3, 560, 210), orb(4, 610, 240),
-    block(10, 390, 260, 120, 30), block(11, 460, 320, 100, 25), block(12, 420, 90, 30, 100),
-    block(13, 210, 120, 50, 150), block(14, 80, 70, 100, 25), block(15, 150, 150, 30, 100),
+    gate(0, 320, 128), orb(1, 150, 312), orb(2, 30, 227), orb(3, 600, 227), orb(4, 320, 322),
+    block(10, 100, 320, 100, 25), block(11, 0, 235, 120, 25), block(12, 220, 160, 200, 25),
+    block(13, 440, 320, 100, 25), block(14, 520, 235, 120, 25), block(15, 300, 330, 40, 78),
 };
-constexpr EnemyPlacement ENEMIES_25[] = {{0, BOSS_OUSENKA, 2000, 480, 200}};
+constexpr EnemyPlacement ENEMIES_25[] = {{0, BOSS_OUSENKA, 2000, 560, 90}};
 constexpr RoomDefinition ROOM_25 = {
     25, {25, 380}, {25, 380}, 4, {0, 0, 0, 0, 0, 6, 6, 6}, SOUND_BOSS_MUSIC, OBJECTS_25, ENEMIES_25};
 
-// 125: four orbs in an open room, watched by オウセンカ; tools アシバ, スウジ, グラビール, ファイアール, ビリガー,
-// アマモリ.
+// 125: an open field between the floor and the sky: two orbs low, one up on a step of アシバ, one on
+// the ceiling past the border that a グラビール opens, the gate up there too; a スウジ set on
+// オウセンカ where it lands swallows its gears as they come.
 constexpr ObjectPlacement OBJECTS_125[] = {
-    gate(0, 580, 370), orb(1, 388, 380), orb(2, 450, 200), orb(3, 318, 380), orb(4, 80, 140),
+    gate(0, 600, 40), orb(1, 200, 392), orb(2, 400, 200), orb(3, 480, 392), orb(4, 300, 14),
 };
-constexpr EnemyPlacement ENEMIES_125[] = {{0, BOSS_OUSENKA, 2000, 480, 200}};
+constexpr EnemyPlacement ENEMIES_125[] = {{0, BOSS_OUSENKA, 2000, 560, 200}};
 constexpr RoomDefinition ROOM_125 = {
     125, {25, 380}, {25, 380}, 4, {6, 0, 6, 0, 6, 6, 6, 6}, NO_MUSIC, OBJECTS_125, ENEMIES_125};
 
-// 225: the boss オウセンカ; tools アシバ, ゴーストタン, スウジ, ファイアール, ビリガー, アマモリ.
-constexpr EnemyPlacement ENEMIES_225[] = {{0, BOSS_OUSENKA, 2000, 480, 200}};
+// 225: オウセンカ alone on the empty field: stack ゴーストタン in the air over vu's spot before it
+// lands there, then step aside and plug it with a スウジ before the gears fly while the ghosts wear
+// it down.
+constexpr EnemyPlacement ENEMIES_225[] = {{0, BOSS_OUSENKA, 2000, 480, 150}};
 constexpr RoomDefinition ROOM_225 = {
     225, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_225};
 
@@ -92,4 +96,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_21, ROOM_22, ROOM_23, ROOM_24, ROOM_25,
 
 }  // namespace
 
-std::span<const RoomDefinition> july_rooms() { return ROOMS; }
+std::span<const RoomDefinition> july_rooms() {
+    return ROOMS;
+}

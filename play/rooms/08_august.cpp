@@ -1,75 +1,83 @@
 // The rooms of August (8月, chapter 8): stages 26 to 29 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
 // clang-format off
 
-// 26: eight orbs among two blocks and two arrow blocks; tools ゴーストタン, スウジ, グラビール.
+// 26: nobody else here, only lifts: an orb over the sinking step, one on the floor, two on the
+// way up the rising lift, two on the high ledge; the one グラビール at its end drops vu to the sky
+// for the last two, over the wall hanging from it to the gate.
 constexpr ObjectPlacement OBJECTS_26[] = {
-    gate(0, 500, 370), orb(1, 148, 380), orb(2, 330, 300), orb(3, 628, 380), orb(4, 510, 50),
-    orb(5, 440, 30), orb(6, 398, 380), orb(7, 580, 250), orb(8, 360, 190),
-    block(10, 250, 70, 160, 25), block(11, 10, 140, 200, 30),
-    arrow(12, 400, 270, 100, 25, 1), arrow(13, 160, 200, 100, 25, -3),
+    gate(0, 40, 30), orb(1, 110, 245), orb(2, 170, 392), orb(3, 250, 290), orb(4, 250, 190),
+    orb(5, 400, 112), orb(6, 490, 112), orb(7, 600, 14), orb(8, 250, 14),
+    block(10, 320, 120, 220, 25), block(11, 150, 0, 25, 60),
+    arrow(12, 60, 330, 100, 25, 1), arrow(13, 200, 383, 100, 25, -3),
 };
 constexpr RoomDefinition ROOM_26 = {
     26, {25, 380}, {25, 380}, 8, {0, 9, 9, 0, 1, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_26, {}};
 
-// 27: four orbs among two blocks, six fires and eight thunders; tools ゴーストタン, スウジ, ロック,
-// ファイアール, ビリガー.
+// 27: burnt ground on the left, a thicket of bolts on the right: a ファイアール for the two orbs in
+// the flames, the ビリガー at their edge for the two among the bolts, and three rocks stacked there
+// to climb to the gate on the ledge over the embers.
 constexpr ObjectPlacement OBJECTS_27[] = {
-    gate(0, 500, 330), orb(1, 40, 270), orb(2, 260, 50), orb(3, 20, 100), orb(4, 210, 330),
-    block(10, 100, 180, 40, 120), block(11, 310, 300, 120, 30),
-    thunder(12, 550, 120, 30, 90), thunder(13, 500, 0, 25, 90), thunder(14, 390, 0, 25, 90),
-    thunder(15, 20, 140, 30, 90), thunder(16, 550, 270, 25, 100), thunder(17, 190, 0, 30, 90),
-    thunder(18, 80, 0, 30, 90), thunder(19, 570, 0, 30, 90),
-    fire(20, 90, 383, 100, 25), fire(21, 350, 378, 100, 30), fire(22, 400, 150, 100, 25),
-    fire(23, 430, 230, 100, 25), fire(24, 110, 130, 100, 30), fire(25, 50, 320, 100, 25),
+    gate(0, 600, 168), orb(1, 110, 392), orb(2, 30, 306), orb(3, 385, 392), orb(4, 450, 392),
+    block(10, 200, 190, 150, 25), block(11, 540, 200, 100, 25),
+    fire(20, 0, 383, 100, 25), fire(21, 100, 383, 100, 25), fire(22, 200, 383, 100, 25),
+    fire(23, 350, 110, 100, 25), fire(24, 450, 110, 100, 25), fire(25, 540, 378, 100, 30),
+    thunder(12, 350, 308, 25, 100), thunder(13, 410, 308, 25, 100), thunder(14, 470, 308, 25, 100),
+    thunder(15, 515, 308, 25, 100), thunder(16, 380, 0, 30, 90), thunder(17, 440, 0, 30, 90),
+    thunder(18, 500, 0, 30, 90), thunder(19, 560, 0, 30, 90),
 };
 constexpr RoomDefinition ROOM_27 = {
     27, {275, 175}, {275, 175}, 4, {0, 9, 9, 6, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_27, {}};
 
-// 28: six orbs among seven blocks, six fires and five thunders; tools ゴーストタン, スウジ, ロック,
-// グラビール, ファイアール, ビリガー, アマモリ.
+// 28: walls of rubble across a ruined field: a rock to climb the first, the ビリガー for the two
+// orbs among the bolts, the ファイアール on the second wall for the two in the embers, and the
+// グラビール at the far end for the two hanging in the flames of the sky, by the gate.
 constexpr ObjectPlacement OBJECTS_28[] = {
-    gate(0, 420, 100), orb(1, 128, 380), orb(2, 80, 290), orb(3, 150, 40), orb(4, 290, 40),
-    orb(5, 280, 270), orb(6, 280, 200),
-    block(10, 410, 260, 200, 30), block(11, 530, 320, 100, 25), block(12, 130, 260, 100, 25),
-    block(13, 160, 130, 80, 25), block(14, 330, 190, 150, 30), block(15, 180, 320, 80, 25),
-    block(16, 480, 130, 150, 30),
-    thunder(17, 590, 0, 25, 100), thunder(18, 10, 60, 30, 90), thunder(19, 220, 0, 30, 90),
-    thunder(20, 350, 0, 30, 90), thunder(21, 510, 0, 25, 90),
-    fire(22, 320, 378, 100, 30), fire(23, 530, 378, 100, 30), fire(24, 200, 378, 100, 30),
-    fire(25, 90, 220, 100, 25), fire(26, 510, 220, 100, 30), fire(27, 370, 320, 100, 30),
+    gate(0, 370, 30), orb(1, 250, 392), orb(2, 320, 392), orb(3, 420, 392), orb(4, 520, 392),
+    orb(5, 560, 14), orb(6, 430, 14),
+    block(10, 150, 300, 25, 108), block(11, 345, 300, 25, 108), block(12, 300, 345, 45, 20),
+    block(13, 480, 0, 25, 50), block(14, 0, 300, 60, 20), block(15, 210, 180, 80, 20),
+    block(16, 570, 340, 70, 20),
+    thunder(17, 215, 308, 25, 100), thunder(18, 275, 308, 25, 100), thunder(19, 230, 0, 25, 90),
+    thunder(20, 300, 0, 25, 90), thunder(21, 610, 0, 30, 90),
+    fire(22, 370, 383, 100, 25), fire(23, 470, 383, 100, 25), fire(24, 400, 0, 100, 25),
+    fire(25, 530, 0, 100, 25), fire(26, 0, 200, 100, 25), fire(27, 60, 150, 100, 25),
 };
 constexpr RoomDefinition ROOM_28 = {
     28, {25, 380}, {25, 380}, 6, {0, 9, 9, 1, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_28, {}};
 
-// 29: an orb among eight blocks, watched by 死神ゴッド; tools グラビール.
+// 29: 死神ゴッド drifts after vu from the start: down off her ledge and over the hurdles to the orb
+// on the far ledge before it closes in, then a グラビール under her feet drops her to the sky and
+// she runs back over its head, over the wall hanging there, to the gate.
 constexpr ObjectPlacement OBJECTS_29[] = {
-    gate(0, 310, 370), orb(1, 160, 180),
-    block(10, 390, 160, 200, 30), block(11, 420, 70, 160, 25), block(12, 400, 270, 80, 25),
-    block(13, 50, 200, 50, 150), block(14, 160, 330, 80, 25), block(15, 310, 110, 40, 120),
-    block(16, 520, 340, 80, 25), block(17, 40, 100, 200, 30),
+    gate(0, 340, 30), orb(1, 590, 328),
+    block(10, 0, 40, 160, 20), block(11, 560, 340, 80, 20), block(12, 200, 370, 25, 38),
+    block(13, 380, 370, 25, 38), block(14, 300, 200, 100, 20), block(15, 420, 0, 25, 50),
+    block(16, 130, 170, 80, 20), block(17, 470, 250, 60, 20),
 };
-constexpr EnemyPlacement ENEMIES_29[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 500, 160}};
+constexpr EnemyPlacement ENEMIES_29[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 60, 330}};
 constexpr RoomDefinition ROOM_29 = {
     29, {50, 20}, {100, 100}, 1, {0, 0, 0, 0, 4, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_29, ENEMIES_29};
 
-// 129: an orb among five blocks, watched by 死神ゴッド; tools アシバ, ロック.
+// 129: 死神ゴッド rises after vu again: over the hurdles to the right, a stair of アシバ up to the
+// orb on the high ledge and one more on it to reach the gate in the corner above, quickly.
 constexpr ObjectPlacement OBJECTS_129[] = {
-    gate(0, 360, 370), orb(1, 448, 380),
-    block(10, 220, 170, 150, 30), block(11, 420, 90, 200, 30), block(12, 450, 260, 150, 30),
-    block(13, 40, 310, 200, 30), block(14, 220, 100, 150, 30),
+    gate(0, 600, 60), orb(1, 600, 218),
+    block(10, 0, 40, 140, 20), block(11, 540, 230, 100, 20), block(12, 220, 370, 25, 38),
+    block(13, 360, 350, 25, 58), block(14, 250, 150, 100, 20),
 };
-constexpr EnemyPlacement ENEMIES_129[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 500, 160}};
+constexpr EnemyPlacement ENEMIES_129[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 60, 330}};
 constexpr RoomDefinition ROOM_129 = {
     129, {50, 20}, {100, 100}, 1, {4, 0, 0, 4, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_129, ENEMIES_129};
 
-// 229: the boss 死神ゴッド; all eight nuika.
-constexpr EnemyPlacement ENEMIES_229[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 500, 160}};
+// 229: 死神ゴッド alone: nine ゴーストタン stacked in the middle of the room, and vu leads it
+// through them from corner to opposite corner, turning gravity over on a step of アシバ each time
+// it comes near.
+constexpr EnemyPlacement ENEMIES_229[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 560, 80}};
 constexpr RoomDefinition ROOM_229 = {
     229, {44, 44}, {44, 44}, 0, {4, 9, 9, 4, 4, 4, 4, 4}, NO_MUSIC, {}, ENEMIES_229};
 
@@ -79,4 +87,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_26, ROOM_27, ROOM_28, ROOM_29, ROOM_129
 
 }  // namespace
 
-std::span<const RoomDefinition> august_rooms() { return ROOMS; }
+std::span<const RoomDefinition> august_rooms() {
+    return ROOMS;
+}

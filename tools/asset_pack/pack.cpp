@@ -3,6 +3,7 @@
 #include "tools/asset_pack/pack.h"
 
 #include <cairo.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,10 +16,12 @@
 
 #include "app/assets.h"
 #include "pack_version.h"
+#include "play/world.h"
 #include "tools/asset_pack/manifest.h"
 #include "tools/asset_pack/picture_files.h"
 #include "tools/asset_pack/picture_table.h"
 #include "tools/asset_pack/sha256.h"
+#include "tools/contact_sheet/room_pictures.h"
 #include "tools/sound_pack/sound_pack.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +78,39 @@ bool write_pictures(const fs::path& dir, Manifest* manifest, std::string* error)
     return true;
 }
 
+// The stage previews show each stage's first room as the game draws it, so they
+// are drawn by the game itself from the pictures just written.
+bool write_room_previews(const fs::path& dir, Manifest* manifest, std::string* error) {
+    // The previews are the only files missing when the game starts to draw them;
+    // its report of missing files would only mislead whoever runs the pack.
+    std::fflush(stderr);
+    const int saved_stderr = dup(STDERR_FILENO);
+    const int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd >= 0) dup2(null_fd, STDERR_FILENO);
+    const bool started = begin_room_pictures(dir.string());
+    std::fflush(stderr);
+    if (saved_stderr >= 0) dup2(saved_stderr, STDERR_FILENO);
+    for (int fd : {null_fd, saved_stderr}) {
+        if (fd >= 0) close(fd);
+    }
+    if (!started) {
+        *error = "the kit could not start to draw the stage previews";
+        return false;
+    }
+    const fs::path previews = dir / "Graph" / "スナップ";
+    const bool drawn = write_stage_previews(previews.string(), PREVIEW_FRAME);
+    end_room_pictures();
+    if (!drawn) {
+        *error = "cannot write the stage previews into " + previews.string();
+        return false;
+    }
+    for (int stage = 0; stage < STAGE_COUNT; stage++) {
+        const std::string path = "Graph/スナップ/スナップ" + std::to_string(stage) + ".bmp";
+        manifest->checksums[path] = sha256_of_file((dir / path).string());
+    }
+    return true;
+}
+
 // The music takes seconds to compose, and its bytes never change, so a process
 // composes it once and writes the same bytes into every pack it makes.
 std::map<std::string, Bytes> composed_sounds;
@@ -123,6 +159,7 @@ bool generate_pack(const std::string& dir, std::string* error) {
     manifest.version = pack_version();
     if (!write_pictures(dir, &manifest, error)) return false;
     if (!write_sounds(dir, &manifest, error)) return false;
+    if (!write_room_previews(dir, &manifest, error)) return false;
     return write_file_atomically(fs::path(dir) / MANIFEST_NAME, manifest_text(manifest), error);
 }
 

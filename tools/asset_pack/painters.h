@@ -87,7 +87,6 @@ void paint_background(const PictureJob& job);  // variant: month
 void paint_title(const PictureJob& job);
 void paint_logo(const PictureJob& job);
 void paint_splash(const PictureJob& job);
-void paint_preview(const PictureJob& job);  // variant: stage 0 to 51
 
 void paint_story(const PictureJob& job);     // variant: story picture 1 to 13 (13 = vua12a)
 void paint_portrait(const PictureJob& job);  // variant: nuika kind

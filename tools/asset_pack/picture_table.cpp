@@ -179,8 +179,6 @@ struct NumberedRun {
 constexpr NumberedRun NUMBERED_RUNS[] = {
     {"コル%d.png", 1, 7, 36, 36, paint_shot, SHOT_KORU},  // circle 15
     {"vua%d.jpg", 1, 12, 640, 480, paint_story, 1},       // "vua12a.jpg" is story picture 13
-    // Previews: one per stage, until rooms render their own.
-    {"スナップ/スナップ%d.bmp", 0, PREVIEW_IMAGES, 640, 480, paint_preview, 0},
 };
 
 constexpr int NAME_SIZE = 96;
@@ -248,7 +246,7 @@ std::vector<std::string> pack_picture_names() {
     std::set<std::string> seen;
     for (int i = 0; i < catalogue_file_count(); i++) {
         const AssetFile& file = catalogue_files()[i];
-        if (file.family == FAMILY_SOUND) continue;
+        if (file.family == FAMILY_SOUND || file.family == FAMILY_PREVIEW) continue;
         if (seen.insert(file.name).second) names.push_back(file.name);
     }
     return names;

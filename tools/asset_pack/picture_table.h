@@ -30,5 +30,6 @@ struct PictureSpec {
 const PictureSpec* find_picture(const std::string& name);
 // Draws it into a new ARGB surface (the caller destroys it), or nullptr.
 cairo_surface_t* render_picture(const std::string& name);
-// Every picture file of the catalogue, once each, in catalogue order.
+// Every picture file of the catalogue drawn with Cairo, once each, in catalogue
+// order: all but the stage previews, which are drawn from the rooms themselves.
 std::vector<std::string> pack_picture_names();

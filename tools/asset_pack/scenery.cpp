@@ -1,7 +1,6 @@
 // The twelve month sceneries behind play (and the story pictures), the title
-// picture and logo, the splash and the plain stage previews.
+// picture and logo, and the splash.
 #include <cmath>
-#include <cstdio>
 
 #include "play/world.h"
 #include "tools/asset_pack/creature_kit.h"
@@ -246,55 +245,4 @@ void paint_splash(const PictureJob& job) {
     note.bold = false;
     note.fill = hex(0x8a84a0);
     letter(cr, "free picture and sound pack", 320, 312, note);
-}
-
-// ---- Stage previews --------------------------------------------------------------------
-
-namespace {
-
-// Sundays per month from February on, as the stage calendar has them.
-constexpr int SUNDAYS[12] = {4, 4, 5, 4, 4, 5, 4, 4, 5, 4, 5, 4};
-
-void stage_date(int stage, int* month, int* sunday) {
-    int first = 0;
-    for (int i = 0; i < 12; i++) {
-        if (stage < first + SUNDAYS[i]) {
-            *month = i == 11 ? 1 : i + 2;
-            *sunday = stage - first + 1;
-            return;
-        }
-        first += SUNDAYS[i];
-    }
-    *month = 1;
-    *sunday = SUNDAYS[11];
-}
-
-}  // namespace
-
-// A plain preview, shown at 0.3 scale: the month's sky and hills, the stage's
-// number and its date, until rooms render their own previews.
-void paint_preview(const PictureJob& job) {
-    cairo_t* cr = job.cr;
-    const int stage = job.variant + job.frame;
-    int month, sunday;
-    stage_date(stage, &month, &sunday);
-    const MonthLook& m = MONTHS[month];
-    sky(cr, m);
-    ridge(cr, 390, 50, hex(m.near_hills), 40 + month, 1.0);
-    rounded_rect_path(cr, 60, 90, 520, 300, 30);
-    set_colour(cr, hex(0x000000), 0.45);
-    cairo_fill(cr);
-    char number[16], date[64];
-    std::snprintf(number, sizeof number, "%d", stage + 1);
-    std::snprintf(date, sizeof date, "%d月 第%d日曜日", month, sunday);
-    Lettering big;
-    big.size = 190;
-    big.fill = hex(0xffffff);
-    big.edge = hex(0x1a1028);
-    big.edge_px = 6;
-    letter(cr, number, 320, 210, big);
-    Lettering small = big;
-    small.size = 56;
-    small.edge_px = 4;
-    letter(cr, date, 320, 340, small);
 }

@@ -27,7 +27,7 @@ struct Settings {
     std::string game_dir;
     std::string out;
     std::string previews_dir;
-    int frame = 20;
+    int frame = PREVIEW_FRAME;
 };
 
 void draw_label(cairo_t* cr, int x, int y, const std::string& text) {
@@ -69,17 +69,6 @@ bool write_sheet(const Settings& settings) {
     return written;
 }
 
-// Stage s's preview is its first room a moment after the start.
-bool write_previews(const Settings& settings) {
-    std::filesystem::create_directories(settings.previews_dir);
-    for (int stage = 0; stage < STAGE_COUNT; stage++) {
-        draw_room_after(stage, settings.frame);
-        const std::string path = settings.previews_dir + "/スナップ" + std::to_string(stage) + ".bmp";
-        if (save_screen_bmp(0, 0, SCREEN_W, SCREEN_H, path.c_str()) != 0) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,7 +97,8 @@ int main(int argc, char** argv) {
     }
     bool written = true;
     if (!settings.out.empty()) written = write_sheet(settings);
-    if (!settings.previews_dir.empty()) written = written && write_previews(settings);
+    if (!settings.previews_dir.empty())
+        written = written && write_stage_previews(settings.previews_dir, settings.frame);
     end_room_pictures();
     if (!written) std::fprintf(stderr, "nuika-contact-sheet: could not write the pictures\n");
     return written ? 0 : 1;

@@ -41,6 +41,17 @@ void draw_room_after(int room, int frames) {
     for (int f = 0; f < frames; f++) run_frame(PACE_NONE);
 }
 
+bool write_stage_previews(const std::string& dir, int frames) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (int stage = 0; stage < STAGE_COUNT; stage++) {
+        draw_room_after(stage, frames);
+        const std::string path = dir + "/スナップ" + std::to_string(stage) + ".bmp";
+        if (save_screen_bmp(0, 0, SCREEN_W, SCREEN_H, path.c_str()) != 0) return false;
+    }
+    return true;
+}
+
 void end_room_pictures() {
     kit_end();
     std::filesystem::current_path(previous_dir);

@@ -13,5 +13,12 @@ bool begin_room_pictures(const std::string& game_dir);
 // key held; the back buffer then shows the room at that moment.
 void draw_room_after(int room, int frames);
 
+// The moment a stage's preview shows: its first room just after the start.
+constexpr int PREVIEW_FRAME = 20;
+
+// Writes dir/スナップN.bmp for every stage N: its first room after `frames`
+// frames. False when a picture could not be written.
+bool write_stage_previews(const std::string& dir, int frames);
+
 // Ends the kit and removes the scratch directory.
 void end_room_pictures();
