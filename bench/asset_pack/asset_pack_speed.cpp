@@ -1,9 +1,14 @@
 // How long writing the whole asset pack takes, how large it is, and which
 // pictures cost the most to draw and encode. The play command's first start
-// generates the pack, so this is most of its waiting time.
+// generates the pack, so this is most of its waiting time. Each run is a fresh
+// process of the generator (it keeps its composed sounds for a second pack in
+// the same process), timed on the clock and in processor time.
 //
 // usage: bench-asset-pack [--runs N]
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,9 +19,11 @@
 #include <utility>
 #include <vector>
 
-#include "tools/asset_pack/pack.h"
+#include "bench/common/figures.h"
 #include "tools/asset_pack/picture_files.h"
 #include "tools/asset_pack/picture_table.h"
+
+extern char** environ;
 
 namespace {
 
@@ -34,6 +41,26 @@ uintmax_t folder_bytes(const std::string& dir) {
     return total;
 }
 
+struct Generation {
+    double wall_s;
+    double cpu_s;  // of all its threads
+};
+
+// One run of the generator writing the whole pack into dir.
+bool generate_in_child(const std::string& dir, Generation* generation) {
+    char* argv[] = {const_cast<char*>(NUIKA_ASSETS), const_cast<char*>("--out"),
+                    const_cast<char*>(dir.c_str()), nullptr};
+    const auto start = Clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, NUIKA_ASSETS, nullptr, nullptr, argv, environ) != 0) return false;
+    int status = 0;
+    rusage usage = {};
+    if (wait4(child, &status, 0, &usage) != child) return false;
+    const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    *generation = {seconds(start), s(usage.ru_utime) + s(usage.ru_stime)};
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,21 +70,30 @@ int main(int argc, char** argv) {
     if (!mkdtemp(scratch.data())) return 1;
 
     std::vector<double> times;
+    std::vector<double> cpu_times;
     uintmax_t bytes = 0;
     for (int run = 0; run < runs; run++) {
         const std::string dir = scratch + "/run" + std::to_string(run);
-        std::string error;
-        const auto start = Clock::now();
-        if (!generate_pack(dir, &error)) {
-            std::fprintf(stderr, "bench-asset-pack: %s\n", error.c_str());
+        Generation generation = {};
+        if (!generate_in_child(dir, &generation)) {
+            std::fprintf(stderr, "bench-asset-pack: %s --out %s failed\n", NUIKA_ASSETS, dir.c_str());
             return 1;
         }
-        times.push_back(seconds(start));
+        times.push_back(generation.wall_s);
+        cpu_times.push_back(generation.cpu_s);
         bytes = folder_bytes(dir);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("pack generation: median %.2f s (min %.2f, max %.2f) over %d runs; pack %.1f MB\n",
-                times[times.size() / 2], times.front(), times.back(), runs, bytes / 1e6);
+    const Runs time = runs_of(times);
+    const Runs cpu = runs_of(cpu_times);
+    std::printf(
+        "pack generation: median %.2f s (min %.2f, max %.2f) over %d runs, processor time %.1f s; pack %.1f "
+        "MB\n",
+        time.median, time.min, time.max, runs, cpu.median, bytes / 1e6);
+    // The play command's first start is mostly this; the rest is a build and the copy.
+    print_row("asset pack", "generation",
+              describe(time, "%.1f", "s") + format("; processor time %.1f s", cpu.median),
+              "first start < 30 s", time.median < 30);
+    print_row("asset pack", "size", format("%.1f MB", bytes / 1e6), "(reported)", true);
 
     std::vector<std::pair<double, std::string>> costs;
     for (const std::string& name : pack_picture_names()) {

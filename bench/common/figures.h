@@ -17,7 +17,9 @@ struct Runs {
 inline Runs runs_of(std::vector<double> values) {
     if (values.empty()) return {0, 0, 0, 0};
     std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.front(), values.back(), static_cast<int>(values.size())};
+    const size_t half = values.size() / 2;
+    const double median = values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+    return {median, values.front(), values.back(), static_cast<int>(values.size())};
 }
 
 // How far apart the runs were, in percent of the median.

@@ -11,6 +11,7 @@
 #include "app/startup.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -43,6 +44,13 @@ double monotonic_ms() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+double processor_ms() {
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 long peak_resident_kib() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -53,7 +61,9 @@ long peak_resident_kib() {
 }
 
 // The child: the game's start-up up to the first presented title frame, then
-// one line: the clock at that moment and the peak resident memory.
+// one line: the clock at that moment, the peak resident memory and the
+// processor time of all its threads so far (on a busy machine the clock also
+// counts the time others had the processors).
 int run_child() {
     set_window_title("ヌイカ");
     set_windowed(1);
@@ -70,7 +80,7 @@ int run_child() {
         if (!run_frame(PACE_REAL_TIME)) return 1;
         if (title) break;
     }
-    std::printf("%.3f %ld\n", monotonic_ms(), peak_resident_kib());
+    std::printf("%.3f %ld %.3f\n", monotonic_ms(), peak_resident_kib(), processor_ms());
     std::fflush(stdout);
     kit_end();
     return 0;
@@ -79,6 +89,7 @@ int run_child() {
 struct Sample {
     double ms;
     double mib;
+    double cpu_ms;
 };
 
 bool run_once(const std::string& self, const fs::path& work, Sample& sample) {
@@ -108,11 +119,12 @@ bool run_once(const std::string& self, const fs::path& work, Sample& sample) {
     waitpid(child, &status, 0);
     double presented = 0;
     long kib = 0;
+    double cpu = 0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(text.c_str(), "%lf %ld", &presented, &kib) != 2) {
+        std::sscanf(text.c_str(), "%lf %ld %lf", &presented, &kib, &cpu) != 3) {
         return false;
     }
-    sample = {presented - start, kib / 1024.0};
+    sample = {presented - start, kib / 1024.0, cpu};
     return true;
 }
 
@@ -170,6 +182,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> times;
     std::vector<double> peaks;
+    std::vector<double> cpus;
     for (int r = 0; r < runs; r++) {
         Sample sample = {};
         if (!run_once(self, work, sample)) {
@@ -179,19 +192,24 @@ int main(int argc, char** argv) {
         }
         times.push_back(sample.ms);
         peaks.push_back(sample.mib);
+        cpus.push_back(sample.cpu_ms);
     }
     if (!scratch.empty()) fs::remove_all(scratch);
 
     const Runs time = runs_of(times);
     const Runs peak = runs_of(peaks);
+    const Runs cpu = runs_of(cpus);
     const char* which = full_music ? "full-length music" : "default pack";
     const double time_target = full_music ? 1000 : 500;
     const double peak_target = full_music ? 250 : 150;
     std::printf(
-        "%s: first title frame after %.0f ms (runs %.0f–%.0f), peak resident %.1f MiB (runs %.1f–%.1f)\n",
-        which, time.median, time.min, time.max, peak.median, peak.min, peak.max);
-    print_row("start-up", which, describe(time, "%.0f", "ms"), full_music ? "≤ 1 s" : "≤ 0.5 s",
-              time.median <= time_target);
+        "%s: first title frame after %.0f ms (runs %.0f–%.0f; processor time %.0f ms), peak resident %.1f "
+        "MiB "
+        "(runs %.1f–%.1f)\n",
+        which, time.median, time.min, time.max, cpu.median, peak.median, peak.min, peak.max);
+    print_row("start-up", which,
+              describe(time, "%.0f", "ms") + format("; processor time %.0f ms", cpu.median),
+              full_music ? "≤ 1 s" : "≤ 0.5 s", time.median <= time_target);
     print_row("memory", which, describe(peak, "%.1f", "MiB"), full_music ? "≤ 250 MB" : "≤ 150 MB",
               peak.median * 1.048576 <= peak_target);
     return 0;
