@@ -49,16 +49,22 @@ constexpr ObjectPlacement OBJECTS_31[] = {
 constexpr RoomDefinition ROOM_31 = {
     31, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_31, {}};
 
-// 32: five orbs among nine glasses, watched by ランチャード ×2; tools ファイアール, ビリガー, アマモリ.
+// 32: hunted by two ランチャード whose lines run under the top and the middle glass floors; the
+// givers guard against nothing here. Drop through the weak glass past each launcher's muzzle, leave
+// the cracking landing before it gives way into the line, never jump high under a line (a short hop
+// for the low orb), and push through the glass walls of the bottom floor to the gate.
 constexpr ObjectPlacement OBJECTS_32[] = {
-    gate(0, 30, 370), orb(1, 330, 150), orb(2, 578, 380), orb(3, 60, 240), orb(4, 600, 50),
-    orb(5, 148, 380),
-    glass(10, 100, 250, 100, 25, 50), glass(11, 240, 230, 150, 25, 150), glass(12, 160, 150, 100, 25, 100),
-    glass(13, 420, 190, 100, 25, 100), glass(14, 190, 330, 150, 25, 50), glass(15, 400, 290, 150, 25, 100),
-    glass(16, 400, 100, 150, 25, 20), glass(17, 10, 130, 120, 25, 20), glass(18, 250, 80, 120, 25, 150),
+    gate(0, 600, 370), orb(1, 270, 22), orb(2, 250, 230), orb(3, 170, 345), orb(4, 360, 398),
+    orb(5, 500, 398),
+    glass(10, 0, 100, 560, 25, 300), glass(11, 560, 100, 80, 25, 20),   // top floor, its drop
+    glass(12, 80, 230, 320, 25, 300), glass(13, 400, 230, 240, 25, 100), // middle floor, landing
+    glass(14, 0, 230, 80, 25, 50),                                       // the middle drop
+    glass(15, 250, 300, 25, 108, 100), glass(16, 450, 300, 25, 108, 150), // bottom walls
+    glass(17, 540, 300, 25, 108, 50),                                    // the gate's wall
+    glass(18, 240, 60, 60, 20, 20),                                      // a perch for orb 1
 };
 constexpr EnemyPlacement ENEMIES_32[] = {
-    {0, ENEMY_LAUNCHARD, 5000, 100, 310, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 510, 375},
+    {0, ENEMY_LAUNCHARD, 5000, 120, 285, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 500, 165},
 };
 constexpr RoomDefinition ROOM_32 = {
     32, {100, 50}, {100, 50}, 5, {0, 0, 0, 0, 0, 9, 9, 9}, SOUND_STAGE_MUSIC, OBJECTS_32, ENEMIES_32};
