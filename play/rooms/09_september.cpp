@@ -69,19 +69,23 @@ constexpr EnemyPlacement ENEMIES_32[] = {
 constexpr RoomDefinition ROOM_32 = {
     32, {100, 50}, {100, 50}, 5, {0, 0, 0, 0, 0, 9, 9, 9}, SOUND_STAGE_MUSIC, OBJECTS_32, ENEMIES_32};
 
-// 33: three orbs among five blocks, watched by リタルジオ; tools アシバ, グラビール.
+// 33: リタルジオ roars from its perch while vu crosses the room upside down: an アシバ step for
+// the orb over the pit, a グラビール to fall up to the ceiling, an アシバ hung there to pass
+// under the hanging wall, the high orbs and the gate on the ceiling, dodging each volley.
 constexpr ObjectPlacement OBJECTS_33[] = {
-    gate(0, 300, 370), orb(1, 470, 160), orb(2, 518, 380), orb(3, 390, 370),
-    block(10, 170, 150, 100, 25), block(11, 340, 280, 200, 30), block(12, 30, 260, 150, 30),
-    block(13, 370, 90, 50, 150), block(14, 100, 70, 200, 30),
+    gate(0, 605, 30), orb(1, 85, 262), orb(2, 420, 4), orb(3, 442, 90),
+    block(10, 180, 150, 30, 258), block(11, 330, 0, 30, 120),     // the wall from the floor, the one from the ceiling
+    block(12, 490, 250, 150, 25),                                 // リタルジオ's perch
+    block(13, 0, 100, 70, 20), block(14, 540, 0, 25, 70),         // the start ledge, the wall before the gate
 };
-constexpr EnemyPlacement ENEMIES_33[] = {{0, BOSS_RITARUJIO, 7000, 520, 220}};
+constexpr EnemyPlacement ENEMIES_33[] = {{0, BOSS_RITARUJIO, 7000, 560, 170}};
 constexpr RoomDefinition ROOM_33 = {
     33, {25, 25}, {100, 100}, 3, {7, 0, 0, 0, 7, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_33, ENEMIES_33};
 
-// 133: three orbs in an open room, watched by リタルジオ; tools アシバ, ロック.
+// 133: an open room under リタルジオ: the low orb by its feet first, then outrun the volley and
+// build a stair of アシバ (or a stack of ロック) up to the two high orbs and the gate in the air.
 constexpr ObjectPlacement OBJECTS_133[] = {
-    gate(0, 320, 370), orb(1, 98, 380), orb(2, 140, 320), orb(3, 568, 380),
+    gate(0, 330, 60), orb(1, 160, 215), orb(2, 250, 100), orb(3, 568, 396),
 };
 constexpr EnemyPlacement ENEMIES_133[] = {{0, BOSS_RITARUJIO, 7000, 520, 220}};
 constexpr RoomDefinition ROOM_133 = {
