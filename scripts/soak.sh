@@ -2,12 +2,12 @@
 # The monkey soak: nuika-monkey plays through every screen with seeded random
 # input, checking the world after every frame, in a game folder of its own:
 #   1. the long soak (two seeds of FRAMES frames each), which must reach every
-#      screen, every chapter and both endings;
+#      screen, every chapter, both endings and a story file;
 #   2. with drawing, on empty Graph/ and Sound/, on every picture and sound
 #      replaced by a zero-byte file, and by its first half;
-#   3. with the working directory and the screenshot folder unwritable: saves
-#      and story files must fail with their message on standard output and
-#      leave no file behind.
+#   3. with the working directory and the screenshot folder unwritable: saves,
+#      loads and story files must fail with their message on standard output
+#      and leave no file behind, screenshots silently.
 # usage: scripts/soak.sh BUILD_DIR [FRAMES]   (BUILD_DIR holds the nuika-monkey and
 #        nuika-assets builds; FRAMES defaults to 300000)
 set -euo pipefail
@@ -62,13 +62,17 @@ run truncated "$(make_game truncated "$scratch/half")" --seed 5 --frames "$drawn
 game="$(make_game read-only "")"
 chmod 555 "$game/nuika" "$game/スクリーンショット"
 run read-only "$game" --seed 6 --frames "$frames" --as-nobody
-if ! grep -q "もう一度セーブしてください" "$scratch/read-only.out"; then
-    echo "soak read-only FAILED: no save failed with its message"
-    exit 1
-fi
+# Every kind of file the game writes or reads there fails with its message.
+for message in もう一度セーブしてください もう一度ロードしてください テキスト出力ミス; do
+    if ! grep -q "$message" "$scratch/read-only.out"; then
+        echo "soak read-only FAILED: nothing failed with \"$message\""
+        exit 1
+    fi
+done
 if [[ -n "$(find "$game/nuika" "$game/スクリーンショット" -mindepth 1)" ]]; then
     echo "soak read-only FAILED: files appeared in unwritable folders"
     exit 1
 fi
-echo "read-only: $(grep -c "もう一度セーブしてください" "$scratch/read-only.out") saves and" \
-    "$(grep -c "テキスト出力ミス" "$scratch/read-only.out" || true) story files refused with their message"
+echo "read-only: $(grep -c "もう一度セーブしてください" "$scratch/read-only.out") saves," \
+    "$(grep -c "もう一度ロードしてください" "$scratch/read-only.out") loads and" \
+    "$(grep -c "テキスト出力ミス" "$scratch/read-only.out") story files refused with their message"

@@ -6,6 +6,16 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 jobs="$(nproc)"
+started=$SECONDS
+
+# timed NAME COMMAND...: runs COMMAND and prints how long it took, so a CI log
+# shows where its time budget goes.
+timed() {
+    local name="$1" from=$SECONDS
+    shift
+    "$@"
+    echo "== $name: $((SECONDS - from)) s (load average $(cut -d' ' -f1-3 /proc/loadavg))"
+}
 
 run_suite() {
     local build="$1"
@@ -14,13 +24,13 @@ run_suite() {
     (cd "$build" && ctest --output-on-failure -j "$jobs")
 }
 
-run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+timed "build and tests" run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (
     export ASAN_OPTIONS=detect_leaks=1
     export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUIKA_SANITIZE=ON
-    "$here/soak.sh" "$root/build-sanitize" 300000
-    "$here/fuzz.sh" 60
+    timed "sanitizer build and tests" run_suite "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUIKA_SANITIZE=ON
+    timed "soak" "$here/soak.sh" "$root/build-sanitize" 300000
+    timed "fuzz" "$here/fuzz.sh" 60
 )
-echo "All tests passed."
+echo "All tests passed in $((SECONDS - started)) s."

@@ -126,6 +126,7 @@ std::string missing_coverage(const Coverage& c) {
     if (c.endings_seen[2] == 0) missing += " ending 2";
     if (c.saves == 0) missing += " a save";
     if (c.loads == 0) missing += " a load";
+    if (c.story_files == 0) missing += " a story file";
     return missing;
 }
 
@@ -133,12 +134,12 @@ void print_summary(const Options& options, long frames, const Coverage& c) {
     std::printf(
         "{\"seed\":%u,\"frames\":%ld,\"title\":%ld,\"stage_select\":%ld,\"play\":%ld,\"ending\":%ld,"
         "\"save\":%ld,\"load\":%ld,\"key_config\":%ld,\"rooms\":%d,\"chapters\":%d,\"endings\":[%d,%d],"
-        "\"saves\":%d,\"loads\":%d,\"rooms_won\":%d,\"stages_completed\":%d}\n",
+        "\"saves\":%d,\"loads\":%d,\"rooms_won\":%d,\"stages_completed\":%d,\"story_files\":%d}\n",
         options.seed, frames, c.scene_frames[SCENE_TITLE], c.scene_frames[SCENE_STAGE_SELECT],
         c.scene_frames[SCENE_PLAY], c.scene_frames[SCENE_ENDING], c.scene_frames[SCENE_SAVE],
         c.scene_frames[SCENE_LOAD], c.scene_frames[SCENE_KEY_CONFIG], count_true(c.room_seen, 400),
         count_true(c.chapter_seen + 1, 12), c.endings_seen[1], c.endings_seen[2], c.saves, c.loads,
-        c.rooms_won, c.stages_completed);
+        c.rooms_won, c.stages_completed, c.story_files);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "menus/story_texts.h"
 #include "play/room_table.h"
 #include "play/stage_flow.h"
 #include "play/world.h"
@@ -76,6 +77,33 @@ void choose_key_config(Monkey& m) {
     choose_menu(m, EDITABLE_BINDING_COUNT, false);
 }
 
+// The last room of a stage, whose win completes it; -1 when it has no room.
+int32_t last_room_of_stage(int32_t stage) {
+    int32_t last = -1;
+    for (const RoomDefinition& room : room_table()) {
+        if (room.room % 100 == stage && room.room > last) last = room.room;
+    }
+    return last;
+}
+
+// A room to jump to: any room, or a stage's last one so that completions (and
+// the story files they write) spread over the whole year, not only stage 0.
+int32_t room_to_jump_to(MonkeyRandom& r) {
+    if (r.chance(2)) {
+        const int32_t last = last_room_of_stage(r.below(STAGE_COUNT));
+        if (last >= 0) return last;
+    }
+    const std::span<const RoomDefinition> rooms = room_table();
+    return rooms[r.below(static_cast<int>(rooms.size()))].room;
+}
+
+bool writes_story_file(int32_t stage) {
+    for (const StoryPiece& piece : STORY_PIECES) {
+        if (piece.stage == stage) return true;
+    }
+    return false;
+}
+
 // Stage select: mostly along the calendar and confirm; sometimes a jump to any
 // room as the runner's --room does, sometimes the hidden unlock.
 void choose_stage_select(Monkey& m) {
@@ -92,8 +120,7 @@ void choose_stage_select(Monkey& m) {
     } else if (pick < 30) {
         intend(m, bound(BUTTON_PAUSE) | bound(BUTTON_SUICIDE), 22 + r.below(10));
     } else if (pick < 36 && world.stage_no >= 0 && world.stage_no < STAGE_COUNT) {
-        const std::span<const RoomDefinition> rooms = room_table();
-        const int32_t room = rooms[r.below(static_cast<int>(rooms.size()))].room;
+        const int32_t room = room_to_jump_to(r);
         world.stage_no = room;
         world.selected_stage = room % 100;
         world.play_time = 0;
@@ -151,7 +178,6 @@ void choose_cursor(Monkey& m) {
 
 void choose_play(Monkey& m) {
     MonkeyRandom& r = m.random;
-    m.room_frames++;
     // Now and then the room is won as if she had touched the open gate, so the
     // later rooms, stage completions and endings are reached too.
     if (world.outcome == OUTCOME_NONE && m.room_frames > 60 && r.chance(300)) {
@@ -249,6 +275,7 @@ void note_frame(Monkey& monkey, int32_t scene_before) {
     Coverage& c = monkey.coverage;
     const int32_t scene = world.scene;
     if (scene_before >= 0 && scene_before < 13) c.scene_frames[scene_before]++;
+    monkey.room_frames++;
     if (scene == SCENE_PLAY && scene_before != SCENE_PLAY) {
         monkey.room_frames = 0;
         const int32_t room = world.stage_no;
@@ -260,6 +287,7 @@ void note_frame(Monkey& monkey, int32_t scene_before) {
         c.endings_seen[world.ending_kind == 2 ? 2 : 1]++;
     if (scene == SCENE_LEAVE_CLEARED || (scene == SCENE_ENDING && scene_before == SCENE_START_STAGE)) {
         c.stages_completed++;
+        if (writes_story_file(world.selected_stage)) c.story_files++;
     }
     if (scene_before == SCENE_SAVE && world.hold[BUTTON_JUMP] == 1 && world.menu_cursor < SAVE_SLOT_COUNT)
         c.saves++;

@@ -25,6 +25,7 @@ struct Coverage {
     int loads = 0;
     int rooms_won = 0;
     int stages_completed = 0;
+    int story_files = 0;  // completions of a stage that writes a story file
 };
 
 struct Monkey {
