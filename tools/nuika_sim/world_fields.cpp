@@ -17,8 +17,8 @@ std::vector<WorldField> make_fields() {
     auto real = [](const char* name, double& value) {
         return WorldField{name, FIELD_DOUBLE, &value, 1, 1, true};
     };
-    auto hold = [&w](const char* name, Button button) {
-        return WorldField{name, FIELD_INT, &w.hold[button], 1, 1, true};
+    auto hold = [](const char* name, Button button) {
+        return WorldField{name, FIELD_INT, &world.hold[button], 1, 1, true};
     };
     return {
         scalar("scene", w.scene),
