@@ -1,7 +1,6 @@
 // The rooms of January (1月, chapter 1): stages 48 to 51 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
@@ -68,4 +67,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_48, ROOM_49, ROOM_50, ROOM_51};
 
 }  // namespace
 
-std::span<const RoomDefinition> january_rooms() { return ROOMS; }
+std::span<const RoomDefinition> january_rooms() {
+    return ROOMS;
+}

@@ -1,7 +1,6 @@
 // The rooms of February (2月, chapter 2): stages 0 to 3 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
@@ -77,4 +76,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_0, ROOM_1, ROOM_2, ROOM_3, ROOM_101, RO
 
 }  // namespace
 
-std::span<const RoomDefinition> february_rooms() { return ROOMS; }
+std::span<const RoomDefinition> february_rooms() {
+    return ROOMS;
+}

@@ -1,7 +1,6 @@
 // The rooms of March (3月, chapter 3): stages 4 to 7 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
@@ -82,4 +81,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_4, ROOM_5, ROOM_6, ROOM_7, ROOM_105, RO
 
 }  // namespace
 
-std::span<const RoomDefinition> march_rooms() { return ROOMS; }
+std::span<const RoomDefinition> march_rooms() {
+    return ROOMS;
+}

@@ -1,7 +1,6 @@
 // The rooms of April (4月, chapter 4): stages 8 to 12 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
@@ -114,4 +113,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_8, ROOM_9, ROOM_10, ROOM_11, ROOM_12, R
 
 }  // namespace
 
-std::span<const RoomDefinition> april_rooms() { return ROOMS; }
+std::span<const RoomDefinition> april_rooms() {
+    return ROOMS;
+}

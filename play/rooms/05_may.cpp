@@ -1,7 +1,6 @@
 // The rooms of May (5月, chapter 5): stages 13 to 16 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
@@ -94,4 +93,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_13, ROOM_14, ROOM_15, ROOM_16, ROOM_114
 
 }  // namespace
 
-std::span<const RoomDefinition> may_rooms() { return ROOMS; }
+std::span<const RoomDefinition> may_rooms() {
+    return ROOMS;
+}

@@ -1,7 +1,6 @@
 // The rooms of June (6月, chapter 6): stages 17 to 20 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
@@ -101,4 +100,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_17, ROOM_18, ROOM_19, ROOM_20, ROOM_118
 
 }  // namespace
 
-std::span<const RoomDefinition> june_rooms() { return ROOMS; }
+std::span<const RoomDefinition> june_rooms() {
+    return ROOMS;
+}

@@ -1,7 +1,6 @@
 // The rooms of October (10月, chapter 10): stages 34 to 38 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
@@ -131,4 +130,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_34, ROOM_35, ROOM_36, ROOM_37, ROOM_38,
 
 }  // namespace
 
-std::span<const RoomDefinition> october_rooms() { return ROOMS; }
+std::span<const RoomDefinition> october_rooms() {
+    return ROOMS;
+}

@@ -1,7 +1,6 @@
 // The rooms of November (11月, chapter 11): stages 39 to 42 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
@@ -117,4 +116,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_39, ROOM_40, ROOM_41, ROOM_42, ROOM_142
 
 }  // namespace
 
-std::span<const RoomDefinition> november_rooms() { return ROOMS; }
+std::span<const RoomDefinition> november_rooms() {
+    return ROOMS;
+}

@@ -1,7 +1,6 @@
 // The rooms of December (12月, chapter 12): stages 43 to 47 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
@@ -169,8 +168,11 @@ constexpr RoomDefinition ROOM_346 = {
 
 // clang-format on
 
-constexpr RoomDefinition ROOMS[] = {ROOM_43, ROOM_44, ROOM_45, ROOM_46, ROOM_47, ROOM_144, ROOM_145, ROOM_146, ROOM_147, ROOM_244, ROOM_245, ROOM_246, ROOM_247, ROOM_346};
+constexpr RoomDefinition ROOMS[] = {ROOM_43,  ROOM_44,  ROOM_45,  ROOM_46,  ROOM_47,  ROOM_144, ROOM_145,
+                                    ROOM_146, ROOM_147, ROOM_244, ROOM_245, ROOM_246, ROOM_247, ROOM_346};
 
 }  // namespace
 
-std::span<const RoomDefinition> december_rooms() { return ROOMS; }
+std::span<const RoomDefinition> december_rooms() {
+    return ROOMS;
+}
