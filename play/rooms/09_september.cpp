@@ -33,18 +33,22 @@ constexpr EnemyPlacement ENEMIES_30[] = {
 constexpr RoomDefinition ROOM_30 = {
     30, {100, 400}, {100, 400}, 2, {8, 1, 0, 0, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_30, ENEMIES_30};
 
-// 31: an orb among eight waters, twelve fires and seven thunders; tools アマモリ.
+// 31: the road of chaos. The floor burns; vu takes the water from an アマモリ, swims up a column
+// of waters and strokes from bubble to bubble under hanging thunder and over fire, neither too
+// high nor too low, to the orb in the last water, then drops past the thunder to the gate.
 constexpr ObjectPlacement OBJECTS_31[] = {
-    gate(0, 60, 140), orb(1, 510, 30),
-    thunder(10, 420, 318, 30, 90), thunder(11, 330, 308, 25, 100), thunder(12, 410, 0, 30, 90),
-    thunder(13, 150, 170, 30, 90), thunder(14, 240, 0, 25, 100), thunder(15, 240, 318, 25, 90),
-    thunder(16, 230, 180, 30, 90),
-    fire(17, 540, 378, 100, 30), fire(18, 100, 378, 100, 30), fire(19, 450, 260, 100, 25),
-    fire(20, 470, 150, 100, 25), fire(21, 270, 120, 100, 30), fire(22, 510, 80, 100, 30),
-    fire(23, 110, 130, 100, 30), fire(24, 330, 260, 100, 30), fire(25, 0, 200, 100, 30),
-    fire(26, 10, 290, 100, 30), fire(27, 50, 70, 100, 25), fire(28, 410, 200, 100, 25),
-    water(29, 610, 300, 30), water(30, 330, 40, 30), water(31, 190, 50, 30), water(32, 615, 225, 25),
-    water(33, 345, 205, 25), water(34, 525, 335, 25), water(35, 170, 310, 30), water(36, 415, 125, 25),
+    gate(0, 600, 368), orb(1, 480, 135),
+    water(29, 85, 345, 50), water(30, 85, 224, 55), water(31, 95, 106, 50),   // the climb
+    water(32, 205, 135, 40), water(33, 297, 135, 40), water(34, 389, 135, 40), // the bubble road
+    water(35, 480, 135, 40), water(36, 330, 320, 30),                          // the orb's; a lure
+    fire(17, 130, 383, 100, 25), fire(18, 230, 383, 100, 25), fire(19, 330, 383, 100, 25),
+    fire(20, 430, 383, 100, 25),                                                // the burning floor
+    fire(21, 170, 190, 100, 25), fire(22, 290, 195, 100, 30), fire(23, 390, 195, 100, 25),
+    fire(24, 0, 0, 100, 25), fire(25, 200, 280, 100, 30), fire(26, 390, 270, 100, 30),
+    fire(27, 440, 330, 100, 25), fire(28, 145, 0, 100, 25),
+    thunder(10, 193, 0, 25, 90), thunder(11, 285, 0, 25, 90), thunder(12, 540, 0, 30, 90),
+    thunder(13, 500, 250, 30, 90), thunder(14, 155, 230, 25, 100), thunder(15, 310, 220, 25, 100),
+    thunder(16, 520, 318, 25, 90),
 };
 constexpr RoomDefinition ROOM_31 = {
     31, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_31, {}};
