@@ -85,7 +85,8 @@ constexpr EnemyPlacement ENEMIES_133[] = {{0, BOSS_RITARUJIO, 7000, 520, 220}};
 constexpr RoomDefinition ROOM_133 = {
     133, {25, 25}, {100, 100}, 3, {5, 0, 0, 5, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_133, ENEMIES_133};
 
-// 233: the boss リタルジオ by a block; tools アシバ, ゴーストタン.
+// 233: リタルジオ itself, worn down by eight ゴーストタン set on one spot over it; vu keeps
+// crossing under it as each volley is fired, so that the shells fall behind her.
 constexpr ObjectPlacement OBJECTS_233[] = {
     block(10, 270, 240, 100, 25),
 };
