@@ -86,16 +86,17 @@ constexpr EnemyPlacement ENEMIES_33[] = {{0, BOSS_RITARUJIO, 7000, 560, 170}};
 constexpr RoomDefinition ROOM_33 = {
     33, {25, 25}, {100, 100}, 3, {7, 0, 0, 0, 7, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_33, ENEMIES_33};
 
-// 133: an open room under リタルジオ: the low orb by its feet first, then outrun the volley and
-// build a stair of アシバ (or a stack of ロック) up to the two high orbs and the gate in the air.
+// 133: an open room under リタルジオ: the low orb by its feet first, then a stair of アシバ (or a
+// pile of ロック) up past the two orbs in the air to the gate, climbed across the next volley.
 constexpr ObjectPlacement OBJECTS_133[] = {
-    gate(0, 330, 60), orb(1, 160, 215), orb(2, 250, 100), orb(3, 568, 396),
+    gate(0, 250, 70), orb(1, 350, 245), orb(2, 289, 190), orb(3, 568, 396),
 };
 constexpr EnemyPlacement ENEMIES_133[] = {{0, BOSS_RITARUJIO, 7000, 520, 220}};
 constexpr RoomDefinition ROOM_133 = {
     133, {25, 25}, {100, 100}, 3, {5, 0, 0, 5, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_133, ENEMIES_133};
 
-// 233: the boss リタルジオ by a block; tools アシバ, ゴーストタン.
+// 233: リタルジオ itself, worn down by eight ゴーストタン set on one spot over it; vu keeps
+// crossing under it as each volley is fired, so that the shells fall behind her.
 constexpr ObjectPlacement OBJECTS_233[] = {
     block(10, 270, 240, 100, 25),
 };
