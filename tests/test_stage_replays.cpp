@@ -24,8 +24,8 @@ TEST(StageReplays, EachCompletesItsStageAndFilesATime) {
     std::filesystem::create_directory("nuika");
     for (int stage = 0; stage < STAGE_COUNT; stage++) {
         const std::string path = replay_path(stage);
-        if (!std::filesystem::exists(path)) continue;
         SCOPED_TRACE(path);
+        ASSERT_TRUE(std::filesystem::exists(path)) << "every stage needs its replay";
         const std::string s = std::to_string(stage);
         const RunnerResult r =
             run_runner("--workdir nuika --input " + path + " --until stage-complete --show stage_clears[" +

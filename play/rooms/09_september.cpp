@@ -1,7 +1,6 @@
 // The rooms of September (9月, chapter 9): stages 30 to 33 and their further rooms.
-#include "play/room_table.h"
-
 #include "app/assets.h"
+#include "play/room_table.h"
 
 namespace {
 
@@ -110,4 +109,6 @@ constexpr RoomDefinition ROOMS[] = {ROOM_30, ROOM_31, ROOM_32, ROOM_33, ROOM_133
 
 }  // namespace
 
-std::span<const RoomDefinition> september_rooms() { return ROOMS; }
+std::span<const RoomDefinition> september_rooms() {
+    return ROOMS;
+}
