@@ -224,9 +224,10 @@ const PictureSpec* find_picture(const std::string& name) {
 }
 
 cairo_surface_t* render_picture(const std::string& name) {
-    const PictureSpec* spec = find_picture(name);
-    if (!spec) return nullptr;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec->width, spec->height);
+    const PictureSpec* picture = find_picture(name);
+    if (!picture) return nullptr;
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture->width, picture->height);
     cairo_t* cr = cairo_create(surface);
     // Pictures without alpha start from black.
     const std::string ext = name.substr(name.rfind('.'));
@@ -235,7 +236,7 @@ cairo_surface_t* render_picture(const std::string& name) {
         cairo_paint(cr);
     }
     cairo_save(cr);
-    spec->paint({cr, spec->width, spec->height, spec->variant, spec->frame});
+    picture->paint({cr, picture->width, picture->height, picture->variant, picture->frame});
     cairo_restore(cr);
     cairo_destroy(cr);
     return surface;
