@@ -23,6 +23,10 @@ RunnerResult run_runner(const std::string& arguments) {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
 }
 
+std::string replay_file(const std::string& name) {
+    return std::string(NUIKA_SOURCE_DIR) + "/content/replays/" + name;
+}
+
 std::string json_value(const std::string& json, const std::string& key) {
     const std::string quoted = "\"" + key + "\":";
     const size_t start = json.find(quoted);

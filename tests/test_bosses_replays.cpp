@@ -15,10 +15,6 @@
 
 namespace {
 
-std::string replay_path(const std::string& file) {
-    return std::string(NUIKA_SOURCE_DIR) + "/content/replays/" + file;
-}
-
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -57,7 +53,7 @@ TEST(BossReplays, GhostsWearThreeBossesDown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const RunnerResult r = run_runner("--input '" + replay_path(c.file) +
+        const RunnerResult r = run_runner("--input '" + replay_file(c.file) +
                                           "' --until room-clear --trace trace.jsonl --trace-tables");
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(json_value(r.out, "event"), "\"room-clear\"");
@@ -89,7 +85,7 @@ TEST(BossReplays, GhostsWearThreeBossesDown) {
 
 TEST(BossReplays, ASuujiSwallowsTheShotsAimedAtVu) {
     TempWorkDir dir;
-    const RunnerResult r = run_runner("--input '" + replay_path("room6_suuji_shield.txt") +
+    const RunnerResult r = run_runner("--input '" + replay_file("room6_suuji_shield.txt") +
                                       "' --trace trace.jsonl --trace-tables");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(json_value(r.out, "frames"), "1343");

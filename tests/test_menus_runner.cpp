@@ -15,7 +15,7 @@ namespace {
 // The steps of a recorded replay, without its directives (the stage select
 // starts the room here) and comments.
 std::string replay_steps(const std::string& file) {
-    std::ifstream in(std::string(NUIKA_SOURCE_DIR) + "/content/replays/" + file);
+    std::ifstream in(replay_file(file));
     std::ostringstream steps;
     for (std::string line; std::getline(in, line);) {
         line = line.substr(0, line.find('#'));

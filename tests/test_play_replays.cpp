@@ -21,7 +21,7 @@ TEST(Replays, RecordedRoutesStillClearTheirRooms) {
         {"room2_clear.txt", 2, "102", "662"},
     };
     for (const auto& c : cases) {
-        const std::string script = std::string(NUIKA_SOURCE_DIR) + "/content/replays/" + c.file;
+        const std::string script = replay_file(c.file);
         const RunnerResult r =
             run_runner("--room " + std::to_string(c.room) + " --input '" + script + "' --until room-clear");
         EXPECT_EQ(r.status, 0) << c.file << ": " << r.err;

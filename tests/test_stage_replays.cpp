@@ -14,9 +14,9 @@
 namespace {
 
 std::string replay_path(int stage) {
-    char name[64];
-    std::snprintf(name, sizeof name, "/content/replays/stage_%02d.txt", stage);
-    return std::string(NUIKA_SOURCE_DIR) + name;
+    char name[32];
+    std::snprintf(name, sizeof name, "stage_%02d.txt", stage);
+    return replay_file(name);
 }
 
 TEST(StageReplays, EachCompletesItsStageAndFilesATime) {
