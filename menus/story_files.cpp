@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "menus/cp932.h"
+#include "platform/cp932.h"
 #include "menus/story_texts.h"
 #include "play/world.h"
 

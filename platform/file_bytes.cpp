@@ -3,13 +3,13 @@
 // the reading itself; so whole files go into one large reservation that the
 // system may back with huge pages, handed out front to back and freed at once.
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 
 #include "platform/kit_state.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -22,17 +22,12 @@ bool arena_failed = false;
 
 uint8_t* take_from_arena(size_t size) {
     if (arena == nullptr && !arena_failed) {
-        void* reserved = mmap(nullptr, ARENA_BYTES, PROT_READ | PROT_WRITE,
-                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (reserved == MAP_FAILED) {
-            arena_failed = true;
-            return nullptr;
-        }
-        arena = static_cast<uint8_t*>(reserved);
-        madvise(arena, ARENA_BYTES, MADV_HUGEPAGE);
+        arena = reserve_address_space(ARENA_BYTES);
+        arena_failed = arena == nullptr;
     }
     if (arena == nullptr || size > ARENA_BYTES - arena_used) return nullptr;
     uint8_t* taken = arena + arena_used;
+    if (!commit_address_space(taken, size)) return nullptr;
     arena_used += (size + ARENA_ALIGN - 1) / ARENA_ALIGN * ARENA_ALIGN;
     return taken;
 }
@@ -50,7 +45,7 @@ bool read_all(int fd, uint8_t* into, size_t size) {
 }  // namespace
 
 void release_byte_arena() {
-    if (arena != nullptr) munmap(arena, ARENA_BYTES);
+    if (arena != nullptr) release_address_space(arena, ARENA_BYTES);
     arena = nullptr;
     arena_used = 0;
     arena_failed = false;

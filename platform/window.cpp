@@ -1,7 +1,5 @@
 // The window backend: the window, full screen, scaling the back buffer into
-// it, window events, the icon and the start-up question.
-#include <unistd.h>
-
+// it, window events and the icon.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "platform/kit_state.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -123,10 +122,6 @@ SDL_Rect letterbox(int w, int h, bool* whole_multiple) {
 // which compiles its shaders at start-up (most of a second, some 60 MB) and
 // draws no faster than SDL's own software renderer. That one then writes
 // straight to the window rather than through an OpenGL texture.
-bool has_gpu_device() {
-    return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0;
-}
-
 SDL_Renderer* create_renderer() {
     if (!has_gpu_device()) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -224,23 +219,4 @@ int pump_window_events() {
     }
     read_window_input();
     return closed ? 1 : 0;
-}
-
-int ask_yes_no(const char* caption, const char* text) {
-    static const SDL_MessageBoxButtonData BUTTONS[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい (Yes)"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ (No)"},
-    };
-    const SDL_MessageBoxData box = {
-        SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-        nullptr,
-        caption != nullptr ? caption : "",
-        text != nullptr ? text : "",
-        2,
-        BUTTONS,
-        nullptr,
-    };
-    int answer = -1;
-    if (SDL_ShowMessageBox(&box, &answer) != 0) return -1;
-    return answer == 1 ? 1 : answer == 0 ? 0 : -1;
 }

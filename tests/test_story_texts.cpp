@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "menus/cp932.h"
+#include "platform/cp932.h"
 #include "menus/story_texts.h"
 
 namespace {

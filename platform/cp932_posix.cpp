@@ -1,4 +1,5 @@
-#include "menus/cp932.h"
+// With glibc's converter, whose CP932 table is Microsoft's.
+#include "platform/cp932.h"
 
 #include <iconv.h>
 
