@@ -4,10 +4,21 @@
 # writes, then chooses the last menu item and expects a clean exit.
 # Needs: xvfb, xdotool, x11-utils (xwininfo) and xfonts-base (the Yes/No box
 # finds no font without it).
+# A Windows build (nuika.exe) runs under Wine (WINEPREFIX as set by the caller).
+# With GAME_FOLDER, the game gets that folder's Graph/ and Sound/ and must find
+# every picture and sound there; without, both are empty.
 set -u
 
-nuika=${1:?usage: $0 path/to/nuika}
+nuika=${1:?usage: $0 path/to/nuika [GAME_FOLDER]}
 nuika=$(realpath "$nuika")
+assets=${2:+$(realpath "$2")}
+launcher=()
+# Windows' Yes/No box has no Escape answer: N chooses No.
+answer_no=Escape
+if [[ $nuika == *.exe ]]; then
+    launcher=("$(command -v wine64 || echo /usr/lib/wine/wine64)")
+    answer_no=n
+fi
 
 fail() {
     echo "e2e: FAIL: $*" >&2
@@ -56,13 +67,18 @@ export DISPLAY=":$(tr -d '[:space:]' <"$scratch/display")"
 # The game folder: the working directory with its pictures, sounds and
 # screenshots beside it.
 game=$scratch/game
-mkdir -p "$game/work" "$game/Graph" "$game/Sound" "$game/スクリーンショット"
+mkdir -p "$game/work" "$game/スクリーンショット"
+if [[ -n $assets ]]; then
+    ln -s "$assets/Graph" "$assets/Sound" "$game/"
+else
+    mkdir -p "$game/Graph" "$game/Sound"
+fi
 snap=$game/スクリーンショット/スナップ0.bmp
 
 # Xvfb has no graphics card: SDL's software renderer starts at once, where the
 # emulated OpenGL takes a quarter of a second and leaves allocations behind that
 # the leak checker of the sanitizer run cannot even name.
-(cd "$game/work" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$nuika") >"$scratch/game.log" 2>&1 &
+(cd "$game/work" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "${launcher[@]}" "$nuika") >"$scratch/game.log" 2>&1 &
 game_pid=$!
 
 # The id of the top-level window titled exactly $1, waiting up to 10 s.
@@ -83,7 +99,7 @@ press() {
 }
 
 question=$(window_named "スクリーン設定") || fail "the full-screen question did not appear"
-press "$question" Escape || fail "could not answer the question"
+press "$question" "$answer_no" || fail "could not answer the question"
 
 title=$(window_named "ヌイカ") || fail "the game window did not appear"
 sleep 1  # let the title draw a few frames
@@ -114,4 +130,7 @@ wait "$game_pid"
 status=$?
 game_pid=""
 ((status == 0)) || fail "the game exited with status $status"
+if [[ -n $assets ]] && grep -qi missing "$scratch/game.log"; then
+    fail "pictures or sounds of $assets were not found"
+fi
 echo "e2e: title screenshot ($lit lit bytes) and quit with status 0: ok"
