@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test (unit, runner, end-to-end), once as released and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer, then the monkey
-# soak under the sanitizers and each fuzz target for a minute. Fails on any failure.
+# once under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows
+# build and its proof under Wine, the monkey soak under the sanitizers and each
+# fuzz target for a minute. Fails on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
@@ -25,6 +26,10 @@ run_suite() {
 }
 
 timed "build and tests" run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The Windows build, proved under Wine against the build just tested. The
+# libraries it needs are built once and cached (see scripts/build-windows.sh).
+timed "windows build" "$here/build-windows.sh" "$root/build-test"
+timed "windows proof under wine" "$here/windows/prove.sh" "$root/build-test" "$root/build-windows" "$root/dist/nuika-windows-x64"
 (
     export ASAN_OPTIONS=detect_leaks=1
     export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
