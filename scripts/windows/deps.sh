@@ -24,8 +24,9 @@ if ! mkdir -p "$default_cache" 2>/dev/null || [[ ! -w "$default_cache" ]]; then
     default_cache="$root/build-windows-deps"
 fi
 cache="${NUIKA_WINDOWS_CACHE:-$default_cache}"
-# The prefix is named by this recipe's fingerprint: a changed recipe builds afresh.
-recipe_id="$(cat "$here/deps.sh" "$here/toolchain.cmake" | sha256sum | cut -c1-12)"
+# The prefix is named by the fingerprint of the recipe (this script up to its
+# licences, and the toolchain file): a changed recipe builds afresh.
+recipe_id="$(sed '/^# ---- Licences/,$d' "$here/deps.sh" | cat - "$here/toolchain.cmake" | sha256sum | cut -c1-12)"
 prefix="$cache/prefix-$recipe_id"
 if [[ -f "$prefix/.complete" ]]; then
     echo "$prefix"
@@ -123,11 +124,13 @@ for entry in "${packages[@]}"; do
     echo "built $package $version in $((SECONDS - from)) s" >&2
 done
 
-# The licences travel with the DLLs.
+# ---- Licences: they travel with the DLLs, the built-in decoders' included.
 mkdir -p "$prefix/licences"
 cp "$work/freetype/docs/FTL.TXT" "$prefix/licences/FreeType-FTL.txt"
 cp "$work/libsdl2/LICENSE.txt" "$prefix/licences/SDL2.txt"
 cp "$work/libsdl2-image/LICENSE.txt" "$prefix/licences/SDL2_image.txt"
+sed -n '/^This software is available under 2 licenses/,/^\*\//p' "$work/libsdl2-image/stb_image.h" >"$prefix/licences/stb_image.txt"
+sed -n '/This is free and unencumbered software/,/unlicense.org/p' "$work/libsdl2-image/miniz.h" >"$prefix/licences/miniz.txt"
 cp "$work/libsdl2-mixer/LICENSE.txt" "$prefix/licences/SDL2_mixer.txt"
 cp "$work/libsdl2-mixer/src/codecs/dr_libs/LICENSE" "$prefix/licences/dr_mp3.txt"
 cp "$work/libsdl2-ttf/LICENSE.txt" "$prefix/licences/SDL2_ttf.txt"
