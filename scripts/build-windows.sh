@@ -65,5 +65,17 @@ if [[ -e "$stage/nuika/libwinpthread-1.dll" ]]; then
 fi
 # Notepad reads the README as UTF-8 by its byte order mark; Windows line ends.
 { printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$here/windows/README.txt"; } >"$stage/README.txt"
-(cd "$dist" && zip -q -r -X "$name.zip" "$name")
+# Python's zipfile marks names as UTF-8, which Windows' own unpacker honours
+# (Debian's zip leaves the mark off, and Japanese names would come out garbled).
+(cd "$dist" && python3 - "$name.zip" "$name" <<'PYTHON'
+import os, sys, zipfile
+archive, folder = sys.argv[1:]
+with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+    for base, folders, files in os.walk(folder):
+        folders.sort()
+        z.write(base)  # folders too, so that the empty screenshot folder is there
+        for name in sorted(files):
+            z.write(os.path.join(base, name))
+PYTHON
+)
 echo "== $dist/$name.zip ($(du -k "$dist/$name.zip" | cut -f1) KiB) staged and packed in $((SECONDS - from)) s"
