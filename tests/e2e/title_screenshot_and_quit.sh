@@ -102,11 +102,16 @@ question=$(window_named "スクリーン設定") || fail "the full-screen questi
 press "$question" "$answer_no" || fail "could not answer the question"
 
 title=$(window_named "ヌイカ") || fail "the game window did not appear"
-sleep 1  # let the title draw a few frames
-press "$title" w || fail "could not press W"
-for _ in $(seq 50); do
-    [[ -s $snap ]] && break
-    sleep 0.1
+# The window opens before the pictures and sounds are loaded (seconds under
+# Wine with a full pack), and a key pressed meanwhile is not seen: W again
+# until the screenshot is there.
+for _ in $(seq 10); do
+    sleep 1
+    press "$title" w || fail "could not press W"
+    for _ in $(seq 20); do
+        [[ -s $snap ]] && break 2
+        sleep 0.1
+    done
 done
 [[ -s $snap ]] || fail "no screenshot was written to $snap"
 
