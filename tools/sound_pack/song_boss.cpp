@@ -37,7 +37,7 @@ const Song* boss_song() {
         .steps_per_beat = 4,
         .swing = 0,
         .seed = 0xb055,
-        .loudness = 0.17f,
+        .loudness = -15.5f,
         .reverb_room = 0.6f,
         .reverb_damping = 0.5f,
         .reverb_level = 0.8f,

@@ -25,7 +25,7 @@ const Song* ending_gallery_song() {
         .steps_per_beat = 2,
         .swing = 0,
         .seed = 0xe4d1,
-        .loudness = 0.15f,  // the game plays this track at volume 90 of 255: mastered a little hot
+        .loudness = -13.0f,  // the game plays this track at volume 90 of 255 (4.5 dB down): mastered hot
         .reverb_room = 0.85f,
         .reverb_damping = 0.4f,
         .reverb_level = 1.1f,

@@ -34,7 +34,7 @@ const Song* heavy_battle_song() {
         .steps_per_beat = 4,
         .swing = 0,
         .seed = 0x4ea7,
-        .loudness = 0.17f,
+        .loudness = -15.5f,
         .reverb_room = 0.85f,
         .reverb_damping = 0.45f,
         .reverb_level = 1.0f,

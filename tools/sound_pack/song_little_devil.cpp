@@ -36,7 +36,7 @@ const Song* little_devil_song() {
         .steps_per_beat = 2,
         .swing = 0,
         .seed = 0xde71,
-        .loudness = 0.16f,
+        .loudness = -15.5f,
         .reverb_room = 0.7f,
         .reverb_damping = 0.4f,
         .reverb_level = 0.9f,

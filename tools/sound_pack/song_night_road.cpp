@@ -54,7 +54,7 @@ const Song* night_road_song() {
         .steps_per_beat = 4,
         .swing = 0.12f,
         .seed = 0x2a17,
-        .loudness = 0.13f,
+        .loudness = -16.5f,
         .reverb_room = 0.8f,
         .reverb_damping = 0.4f,
         .reverb_level = 1.0f,

@@ -37,7 +37,7 @@ const Song* safe_zone_song() {
         .steps_per_beat = 2,
         .swing = 0.14f,
         .seed = 0x5afe,
-        .loudness = 0.13f,
+        .loudness = -16.5f,
         .reverb_room = 0.8f,
         .reverb_damping = 0.45f,
         .reverb_level = 1.0f,

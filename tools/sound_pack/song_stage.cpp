@@ -36,7 +36,7 @@ const Song* stage_song() {
         .steps_per_beat = 4,
         .swing = 0,
         .seed = 0x5ca1e,
-        .loudness = 0.16f,
+        .loudness = -15.5f,
         .reverb_room = 0.55f,
         .reverb_damping = 0.5f,
         .reverb_level = 0.8f,
