@@ -13,7 +13,8 @@ constexpr int RATE = 44100;
 
 std::vector<float> tone(double seconds, const std::function<double(double)>& at) {
     std::vector<float> samples(static_cast<size_t>(seconds * RATE));
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(at(static_cast<double>(i) / RATE));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(at(static_cast<double>(i) / RATE));
     return samples;
 }
 
@@ -32,8 +33,8 @@ TEST(MusicFigures, ReadsLoudnessEnergySplitAndWidth) {
          tone(5, [](double t) { return 0.1 * sine(1000, t); }), -20.0, 0.0, 0.0, 0.0},
         {"100 Hz and 6 kHz", tone(5, [](double t) { return 0.3 * sine(100, t) + 0.1 * sine(6000, t); }),
          tone(5, [](double t) { return 0.3 * sine(100, t) + 0.1 * sine(6000, t); }), NAN, 0.9, 0.1, 0.0},
-        {"left only", tone(5, [](double t) { return 0.1 * sine(1000, t); }), std::vector<float>(5 * RATE, 0.0f),
-         -23.0, 0.0, 0.0, 1.0},
+        {"left only", tone(5, [](double t) { return 0.1 * sine(1000, t); }),
+         std::vector<float>(5 * RATE, 0.0f), -23.0, 0.0, 0.0, 1.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.signal);

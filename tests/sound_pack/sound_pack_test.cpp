@@ -39,8 +39,8 @@ struct HeardTrack {
     const Song* song = nullptr;
     DecodedAudio audio;  // only its format is kept: the samples are let go after measuring
     int64_t samples = 0;
-    float head = 0, tail = 0;     // loudest sample of the first and last MP3 frame
-    bool seam_smooth[2] = {};     // per channel: the wrap no sharper than the track's own samples
+    float head = 0, tail = 0;  // loudest sample of the first and last MP3 frame
+    bool seam_smooth[2] = {};  // per channel: the wrap no sharper than the track's own samples
     MusicFigures figures;
 };
 
@@ -151,6 +151,38 @@ TEST_F(SoundPack, MusicDecodesGaplesslyToExactlyItsLoop) {
         EXPECT_TRUE(track.seam_smooth[0]);
         EXPECT_TRUE(track.seam_smooth[1]);
     }
+}
+
+// Boomy on headphones and thin on small speakers is what these catch; a quiet stretch is
+// what a track falling back to a soft intro every loop sounds like.
+TEST_F(SoundPack, MusicIsMixedWithTopEndAndWithoutDips) {
+    for (const HeardTrack& track : *tracks_) {
+        SCOPED_TRACE(track.song->file_name);
+        const MusicFigures& f = track.figures;
+        EXPECT_LE(f.low_share, 0.35);
+        EXPECT_GE(f.high_share, 0.04);
+        EXPECT_LE(f.longest_dip, 2.0);
+    }
+}
+
+TEST_F(SoundPack, MusicTracksAreEquallyLoudAsPlayed) {
+    double quietest = 0, loudest = -100;
+    for (const HeardTrack& track : *tracks_) {
+        // The game plays the first ending at volume 90 of 255 (the mixer's square-root
+        // scale); its file is mastered hotter to make up for it.
+        const bool turned_down = std::string(track.song->file_name) == "終わりに備えて.mp3";
+        const double played = track.figures.loudness + (turned_down ? 10 * std::log10(90.0 / 255.0) : 0.0);
+        quietest = std::min(quietest, played);
+        loudest = std::max(loudest, played);
+    }
+    EXPECT_LE(loudest - quietest, 3.0) << "from " << quietest << " to " << loudest << " LUFS";
+}
+
+TEST_F(SoundPack, StageMusicIsALongWideLoop) {
+    const MusicFigures& stage = track("空中終了.mp3").figures;
+    EXPECT_GE(stage.seconds, 120.0);
+    EXPECT_LE(stage.seconds, 180.0);
+    EXPECT_GE(stage.width, 0.08);
 }
 
 TEST_F(SoundPack, EffectsAreMonoPcmWaves) {

@@ -106,11 +106,11 @@ void master_tone(StereoLoop& mix) {
     // Shelving and peaking bands made from the state-variable filter's outputs.
     Svf bands[2][3];
     for (Svf* channel : bands) {
-        channel[0].tune(150.0f, 0.29f);   // boom: a shelf under the kick and bass
+        channel[0].tune(170.0f, 0.29f);   // boom: a shelf under the kick and bass
         channel[1].tune(240.0f, 0.0f);    // mud: a wide dip where pads and guitars crowd
         channel[2].tune(5000.0f, 0.29f);  // air: a shelf over the hats and bells
     }
-    const float boom = -0.6f, mud = -0.25f, air = 1.0f;  // level changes, as gain - 1
+    const float boom = -0.65f, mud = -0.25f, air = 1.0f;  // level changes, as gain - 1
     std::vector<float>* sides[2] = {&mix.left, &mix.right};
     run_looped(static_cast<int>(mix.left.size()), [&](int i, bool keep) {
         for (int c = 0; c < 2; ++c) {

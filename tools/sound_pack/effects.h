@@ -17,7 +17,7 @@ void add_looped_reverb(const std::vector<float>& send, float room, float damping
 // Adds a ping-pong echo of `send`, wrapping round the loop the same way.
 void add_looped_echo(const std::vector<float>& send, int delay, float feedback, float level, StereoLoop& mix);
 
-// The mix bus's equaliser: less boom under 110 Hz and less mud around 240 Hz, more air
+// The mix bus's equaliser: less boom under 170 Hz and less mud around 240 Hz, more air
 // over 5 kHz, so the tracks sound full on small speakers and not boomy on headphones.
 void master_tone(StereoLoop& mix);
 

@@ -125,7 +125,8 @@ void energy_split(const std::vector<float>& left, const std::vector<float>& righ
     std::vector<std::complex<float>> frame(SPECTRUM_SIZE);
     for (size_t at = 0; at + SPECTRUM_SIZE <= left.size(); at += SPECTRUM_SIZE) {
         // Left in the real part and right in the imaginary: one transform for both.
-        for (int i = 0; i < SPECTRUM_SIZE; ++i) frame[i] = {left[at + i] * window[i], right[at + i] * window[i]};
+        for (int i = 0; i < SPECTRUM_SIZE; ++i)
+            frame[i] = {left[at + i] * window[i], right[at + i] * window[i]};
         fft(frame);
         for (int k = 1; k < SPECTRUM_SIZE / 2; ++k) {
             std::complex<float> a = frame[k], b = std::conj(frame[SPECTRUM_SIZE - k]);

@@ -114,9 +114,10 @@ void report(const std::string& name, const DecodedAudio& a, bool looped) {
         std::printf("  seam step %.4f (median step %.4f, 99.9%% %.4f)", seam, steps[steps.size() / 2],
                     steps[steps.size() * 999 / 1000]);
         sound_pack::MusicFigures f = sound_pack::measure_music(a.left, a.right);
-        std::printf("\n%28s loudness %.1f LUFS, energy below 150 Hz %.1f %%, above 4 kHz %.1f %%, width %.3f,"
-                    " longest dip %.1f s", "", f.loudness, 100 * f.low_share, 100 * f.high_share, f.width,
-                    f.longest_dip);
+        std::printf(
+            "\n%28s loudness %.1f LUFS, energy below 150 Hz %.1f %%, above 4 kHz %.1f %%, width %.3f,"
+            " longest dip %.1f s",
+            "", f.loudness, 100 * f.low_share, 100 * f.high_share, f.width, f.longest_dip);
     }
     std::printf("\n");
 }

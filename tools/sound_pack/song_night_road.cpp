@@ -66,13 +66,13 @@ const Song* night_road_song() {
                 {"lead", NIGHT_LEAD, 60, false, 0.55f, 0.05f, 0.35f, 0.2f, 0.95f},
                 {"flute", FLUTE, 60, false, 0.4f, -0.2f, 0.45f, 0.2f, 0.95f},
                 {"piano", ELECTRIC_PIANO, 54, false, 0.4f, -0.25f, 0.35f, 0.0f},
-                {"bells", BELL, 74, false, 0.2f, 0.4f, 0.5f, 0.3f},
+                {"bells", BELL, 74, false, 0.32f, 0.55f, 0.5f, 0.3f},
                 {"strings", STRINGS, 57, false, 0.22f, 0.2f, 0.5f, 0.0f},
                 {"bass", FINGER_BASS, 38, true, 0.7f, 0.0f, 0.1f, 0.0f, 0.9f},
                 {"kick", SOFT_KICK, 0, false, 0.75f, 0.0f, 0.05f, 0.0f},
                 {"snare", SNARE, 0, false, 0.35f, 0.05f, 0.35f, 0.0f},
-                {"hat", CLOSED_HAT, 0, false, 0.45f, -0.3f, 0.1f, 0.0f},
-                {"shaker", SHAKER, 0, false, 0.45f, 0.35f, 0.2f, 0.0f},
+                {"hat", CLOSED_HAT, 0, false, 0.75f, -0.45f, 0.1f, 0.0f},
+                {"shaker", SHAKER, 0, false, 0.8f, 0.5f, 0.2f, 0.0f},
             },
         .sections =
             {

@@ -102,8 +102,8 @@ struct Patch {
     float drive = 0;  // tanh saturation
     float gain = 1;
     float high_pass = 0;  // Hz; takes off the rumble under a bass or pad that only muddies the mix
-    float pitch = 0;  // drums: base frequency
-    float noise = 0;  // drums: noise level beside the tone
+    float pitch = 0;      // drums: base frequency
+    float noise = 0;      // drums: noise level beside the tone
 };
 
 struct Note {
