@@ -40,7 +40,7 @@ const Song* ending_gallery_song() {
                 {"harp", HARP, 55, false, 0.45f, 0.45f, 0.45f, 0.1f},
                 {"piano", PIANO, 48, false, 0.35f, -0.4f, 0.4f, 0.0f},
                 {"pad", WARM_PAD, 55, false, 0.28f, 0.0f, 0.5f, 0.0f},
-                {"bells", BELL, 72, false, 0.5f, 0.5f, 0.5f, 0.3f},
+                {"bells", BELL, 72, false, 0.6f, 0.5f, 0.5f, 0.3f},
                 {"shaker", SHAKER, 0, false, 1.6f, -0.5f, 0.3f, 0.0f},
                 {"bass", SOFT_BASS, 34, true, 0.38f, 0.0f, 0.15f, 0.0f, 0.95f},
             },

@@ -71,7 +71,7 @@ const Song* night_road_song() {
                 {"bass", FINGER_BASS, 38, true, 0.7f, 0.0f, 0.1f, 0.0f, 0.9f},
                 {"kick", SOFT_KICK, 0, false, 0.75f, 0.0f, 0.05f, 0.0f},
                 {"snare", SNARE, 0, false, 0.35f, 0.05f, 0.35f, 0.0f},
-                {"hat", CLOSED_HAT, 0, false, 0.75f, -0.45f, 0.1f, 0.0f},
+                {"hat", CLOSED_HAT, 0, false, 0.85f, -0.45f, 0.1f, 0.0f},
                 {"shaker", SHAKER, 0, false, 0.8f, 0.5f, 0.2f, 0.0f},
             },
         .sections =
