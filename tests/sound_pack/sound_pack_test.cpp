@@ -91,6 +91,12 @@ class SoundPack : public ::testing::Test {
             HeardTrack track;
             track.song = song;
             if (written_ && !hear(path(song->file_name), &track, &error)) ADD_FAILURE() << error;
+            const MusicFigures& f = track.figures;
+            std::printf(
+                "%s: %.1f s, %.1f LUFS, %.1f %% below 150 Hz, %.1f %% above 4 kHz, width %.3f, longest dip "
+                "%.1f s\n",
+                song->file_name, f.seconds, f.loudness, 100 * f.low_share, 100 * f.high_share, f.width,
+                f.longest_dip);
             tracks_->push_back(std::move(track));
         }
         auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
