@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/cp932.h"
-#include "menus/story_texts.h"
+#include "play/story_texts.h"
 
 namespace {
 
