@@ -1,9 +1,5 @@
-<<<<<<<< HEAD:platform/cp932_posix.cpp
 // With glibc's converter, whose CP932 table is Microsoft's.
 #include "platform/cp932.h"
-========
-#include "core/cp932.h"
->>>>>>>> main:core/cp932.cpp
 
 #include <iconv.h>
 
