@@ -2,12 +2,12 @@
 // and the screenshot step, in that order.
 #include "app/frame.h"
 
-#include "app/assets.h"
-#include "app/input.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "app/scenes.h"
-#include "menus/screen_notice.h"
+#include "core/screen_notice.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

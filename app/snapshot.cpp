@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "app/frame.h"
-#include "menus/screen_notice.h"
+#include "core/screen_notice.h"
 #include "platform/files.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 constexpr int SNAPSHOT_LIMIT = 100;

@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "app/assets.h"
-#include "app/input.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/screen_notice.h"
 #include "menus/calendar.h"
 #include "menus/menu_cursor.h"
 #include "menus/menu_screen.h"
 #include "menus/save_file.h"
-#include "menus/screen_notice.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

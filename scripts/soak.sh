@@ -124,6 +124,7 @@ echo "the player's own file" >"$outside/target.txt"
 outside_now() { (cd "$outside" && find . | sort && sha256sum ./*); }
 outside_before="$(outside_now)"
 run hostile "$game" --seed 7 --frames "$frames" --keep-slots --require-coverage
+run hostile-drawn "$game" --seed 8 --frames $((drawn_frames / 2)) --keep-slots --draw
 if [[ "$(outside_now)" != "$outside_before" ]]; then
     echo "soak hostile FAILED: files outside the game folder changed"
     exit 1

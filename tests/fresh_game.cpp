@@ -1,7 +1,7 @@
 #include "tests/fresh_game.h"
 
-#include "app/input.h"
-#include "menus/screen_notice.h"
+#include "core/input.h"
+#include "core/screen_notice.h"
 
 void FreshGame::SetUp() {
     reset_world();

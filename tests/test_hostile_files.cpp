@@ -13,13 +13,14 @@
 #include <string>
 
 #include "app/frame.h"
-#include "app/input.h"
 #include "app/scenes.h"
+#include "core/input.h"
+#include "core/scene_reset.h"
+#include "core/screen_notice.h"
 #include "menus/save_file.h"
 #include "menus/save_slots.h"
-#include "menus/screen_notice.h"
 #include "menus/stage_select.h"
-#include "menus/story_files.h"
+#include "play/story_files.h"
 #include "tests/fresh_game.h"
 #include "tests/temp_dir.h"
 

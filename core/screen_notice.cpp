@@ -1,8 +1,8 @@
-#include "menus/screen_notice.h"
+#include "core/screen_notice.h"
 
 #include <cstdio>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
 
 namespace {
