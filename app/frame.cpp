@@ -1,10 +1,11 @@
-// The frame loop's body: input, the scene, the pause notice, presenting, pacing
+// The frame loop's body: input, the scene, the pause and file notices, presenting, pacing
 // and the screenshot step, in that order.
 #include "app/frame.h"
 
 #include "core/assets.h"
 #include "core/input.h"
 #include "app/scenes.h"
+#include "core/screen_notice.h"
 #include "platform/kit.h"
 #include "core/world.h"
 
@@ -30,6 +31,7 @@ bool run_frame(FramePacing pacing) {
 
     const bool paused = world.play_state == PLAY_PAUSED;
     if (paused) draw_pause_notice();
+    draw_notice();
     // The first paused frame is shown; the screen then stays frozen on it.
     if (world.pause_shown == 0) present_frame();
     world.pause_shown = paused ? 1 : 0;

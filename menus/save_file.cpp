@@ -1,9 +1,8 @@
 #include "menus/save_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -45,29 +44,6 @@ void visit_words(Record& data, Visit visit) {
 }
 static_assert(BEST_TIMES_OFFSET + 4 * STAGE_ROWS * BEST_TIME_SLOTS == SAVE_DATA_BYTES);
 
-void temp_file_name(int slot, char* name, size_t size) {
-    std::snprintf(name, size, "save_data%d.dat.new", slot);
-}
-
-bool write_all(int fd, const uint8_t* bytes, size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written <= 0) return false;
-        bytes += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// Makes the rename itself survive a power loss. A file system that cannot sync
-// a directory still keeps the rename atomic, so a failure here is not an error.
-void sync_working_directory() {
-    const int dir = ::open(".", O_RDONLY | O_DIRECTORY);
-    if (dir < 0) return;
-    ::fsync(dir);
-    ::close(dir);
-}
-
 }  // namespace
 
 void encode_save_data(const SaveData& data, uint8_t bytes[SAVE_DATA_BYTES]) {
@@ -85,12 +61,8 @@ void slot_file_name(int slot, char* name, size_t size) {
 bool read_slot_file(int slot, SaveData& data) {
     char name[32];
     slot_file_name(slot, name, sizeof name);
-    FILE* file = std::fopen(name, "rb");
-    if (!file) return false;
     uint8_t bytes[SAVE_DATA_BYTES];
-    const size_t got = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
-    if (got != sizeof bytes) return false;
+    if (read_file_head(name, bytes, sizeof bytes) != SAVE_DATA_BYTES) return false;
     decode_save_data(bytes, data);
     return true;
 }
@@ -98,43 +70,33 @@ bool read_slot_file(int slot, SaveData& data) {
 bool read_slot_word(int slot, int32_t& word) {
     char name[32];
     slot_file_name(slot, name, sizeof name);
-    FILE* file = std::fopen(name, "rb");
-    if (!file) return false;
     uint8_t bytes[4];
-    const size_t got = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
-    if (got != sizeof bytes) return false;
+    if (read_file_head(name, bytes, sizeof bytes) != sizeof bytes) return false;
     word = get_word(bytes);
     return true;
+}
+
+SlotFileState slot_file_state(int slot) {
+    char name[32];
+    slot_file_name(slot, name, sizeof name);
+    const int64_t size = regular_file_size(name);
+    if (size < 0) return SLOT_FILE_NONE;
+    return size < SAVE_DATA_BYTES ? SLOT_FILE_SHORT : SLOT_FILE_WHOLE;
 }
 
 bool stage_slot_file(int slot, const SaveData& data, int32_t trailer) {
     uint8_t bytes[SLOT_FILE_BYTES];
     encode_save_data(data, bytes);
     put_word(bytes + SAVE_DATA_BYTES, trailer);
-
     char name[32];
-    temp_file_name(slot, name, sizeof name);
-    const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) return false;
-    const bool written = write_all(fd, bytes, sizeof bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed) return true;
-    ::unlink(name);
-    return false;
+    slot_file_name(slot, name, sizeof name);
+    return stage_file(name, bytes, sizeof bytes);
 }
 
 bool commit_slot_file(int slot) {
-    char from[32];
-    char to[32];
-    temp_file_name(slot, from, sizeof from);
-    slot_file_name(slot, to, sizeof to);
-    if (::rename(from, to) != 0) {
-        ::unlink(from);
-        return false;
-    }
-    sync_working_directory();
-    return true;
+    char name[32];
+    slot_file_name(slot, name, sizeof name);
+    return commit_file(name);
 }
 
 bool write_slot_file(int slot, const SaveData& data, int32_t trailer) {

@@ -1,9 +1,11 @@
 #include "tests/fresh_game.h"
 
 #include "core/input.h"
+#include "core/screen_notice.h"
 
 void FreshGame::SetUp() {
     reset_world();
+    clear_notice();
     set_default_bindings();
     release_all_keys();
     seed_random(1);

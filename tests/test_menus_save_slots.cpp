@@ -139,7 +139,7 @@ TEST_F(SaveSlots, LabelsShowTheDateReachedAndIgnoreForeignProgressWords) {
         EXPECT_NE(label.find("0月0日までクリア"), std::string::npos) << label;
     }
 
-    write_file("save_data2.dat", word_bytes(12, 0, 0, 0));
+    write_file("save_data2.dat", word_bytes(12, 0, 0, 0) + std::string(SLOT_FILE_BYTES - 4, '\0'));
     read_slot_summaries();
     EXPECT_NE(drawn_labels()[2].find("セーブ３　4月5日までクリア"), std::string::npos) << drawn_labels()[2];
 
