@@ -80,6 +80,9 @@ snap=$game/スクリーンショット/スナップ0.bmp
 # the leak checker of the sanitizer run cannot even name.
 (cd "$game/work" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "${launcher[@]}" "$nuika") >"$scratch/game.log" 2>&1 &
 game_pid=$!
+started=$(date +%s%N)
+# Milliseconds since the game was started.
+elapsed_ms() { echo $((($(date +%s%N) - started) / 1000000)); }
 
 # The id of the top-level window titled exactly $1, waiting up to 10 s.
 window_named() {
@@ -99,6 +102,7 @@ press() {
 }
 
 question=$(window_named "スクリーン設定") || fail "the full-screen question did not appear"
+question_ms=$(elapsed_ms)
 press "$question" "$answer_no" || fail "could not answer the question"
 
 title=$(window_named "ヌイカ") || fail "the game window did not appear"
@@ -114,6 +118,7 @@ for _ in $(seq 10); do
     done
 done
 [[ -s $snap ]] || fail "no screenshot was written to $snap"
+screenshot_ms=$(elapsed_ms)
 
 # A 640 x 480 BMP whose pixels are not all black.
 header=$(od -An -tu4 -j18 -N8 "$snap" | tr -s ' ')
@@ -138,4 +143,5 @@ game_pid=""
 if [[ -n $assets ]] && grep -qi missing "$scratch/game.log"; then
     fail "pictures or sounds of $assets were not found"
 fi
-echo "e2e: title screenshot ($lit lit bytes) and quit with status 0: ok"
+echo "e2e: title screenshot ($lit lit bytes) and quit with status 0: ok" \
+    "(question after ${question_ms} ms, screenshot of the title after ${screenshot_ms} ms)"
