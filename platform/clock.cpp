@@ -26,6 +26,10 @@ double precise_now_ms() {
 }  // namespace
 
 void start_clock() {
+    // Windows sleeps in steps of 15.6 ms unless a program asks for finer ones:
+    // with this SDL holds timeBeginPeriod(1) while it runs (its counter there is
+    // QueryPerformanceCounter). Other systems ignore it.
+    SDL_SetHint(SDL_HINT_TIMER_RESOLUTION, "1");
     clock_origin = SDL_GetPerformanceCounter();
 }
 
