@@ -46,6 +46,15 @@ bool write_all(HANDLE file, const uint8_t* bytes, size_t size) {
     return true;
 }
 
+// Fills a file just created; a failed write leaves no file behind.
+bool fill_new_file(HANDLE file, const std::wstring& name, const uint8_t* bytes, size_t size, bool flush) {
+    const bool written = write_all(file, bytes, size) && (!flush || FlushFileBuffers(file));
+    const bool closed = CloseHandle(file);
+    if (written && closed) return true;
+    DeleteFileW(name.c_str());
+    return false;
+}
+
 std::wstring staged_name(const char* path) {
     return wide_from_utf8((std::string(path) + ".new").c_str());
 }
@@ -87,12 +96,7 @@ bool stage_file(const char* path, const uint8_t* bytes, size_t size) {
     // deleting a link removes the link, never what it leads to.
     DeleteFileW(staged.c_str());
     HANDLE file = create_exclusively(staged);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    const bool written = write_all(file, bytes, size) && FlushFileBuffers(file);
-    const bool closed = CloseHandle(file);
-    if (written && closed) return true;
-    DeleteFileW(staged.c_str());
-    return false;
+    return file != INVALID_HANDLE_VALUE && fill_new_file(file, staged, bytes, size, true);
 }
 
 bool commit_file(const char* path) {
@@ -120,11 +124,7 @@ NewFileResult create_new_file(const char* path, const uint8_t* bytes, size_t siz
         // A folder of that name refuses creation as access denied.
         return name_taken(path) ? NEW_FILE_TAKEN : NEW_FILE_FAILED;
     }
-    const bool written = write_all(file, bytes, size);
-    const bool closed = CloseHandle(file);
-    if (written && closed) return NEW_FILE_WRITTEN;
-    DeleteFileW(name.c_str());
-    return NEW_FILE_FAILED;
+    return fill_new_file(file, name, bytes, size, false) ? NEW_FILE_WRITTEN : NEW_FILE_FAILED;
 }
 
 // GetFileAttributesW looks at a link itself, so one leading nowhere is found too.
