@@ -192,8 +192,8 @@ void run_file_name(const char* name, int frame, char* out) {
         std::snprintf(out, NAME_SIZE, "%.*s%d%s", static_cast<int>(dot - name), name, frame, dot);
 }
 
-std::map<std::string, PictureSpec> build_index() {
-    std::map<std::string, PictureSpec> index;
+std::map<std::string, PictureRecipe> build_recipe_index() {
+    std::map<std::string, PictureRecipe> index;
     for (const PictureRun& run : RUNS) {
         for (int frame = 0; frame < run.frames; frame++) {
             char name[NAME_SIZE];
@@ -211,23 +211,23 @@ std::map<std::string, PictureSpec> build_index() {
     return index;
 }
 
-const std::map<std::string, PictureSpec>& picture_index() {
-    static const std::map<std::string, PictureSpec> index = build_index();
+const std::map<std::string, PictureRecipe>& recipe_index() {
+    static const std::map<std::string, PictureRecipe> index = build_recipe_index();
     return index;
 }
 
 }  // namespace
 
-const PictureSpec* find_picture(const std::string& name) {
-    const auto it = picture_index().find(name);
-    return it == picture_index().end() ? nullptr : &it->second;
+const PictureRecipe* find_recipe(const std::string& name) {
+    const auto it = recipe_index().find(name);
+    return it == recipe_index().end() ? nullptr : &it->second;
 }
 
 cairo_surface_t* render_picture(const std::string& name) {
-    const PictureSpec* picture = find_picture(name);
-    if (!picture) return nullptr;
+    const PictureRecipe* recipe = find_recipe(name);
+    if (!recipe) return nullptr;
     cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture->width, picture->height);
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, recipe->width, recipe->height);
     cairo_t* cr = cairo_create(surface);
     // Pictures without alpha start from black.
     const std::string ext = name.substr(name.rfind('.'));
@@ -236,7 +236,7 @@ cairo_surface_t* render_picture(const std::string& name) {
         cairo_paint(cr);
     }
     cairo_save(cr);
-    picture->paint({cr, picture->width, picture->height, picture->variant, picture->frame});
+    recipe->paint({cr, recipe->width, recipe->height, recipe->variant, recipe->frame});
     cairo_restore(cr);
     cairo_destroy(cr);
     return surface;
