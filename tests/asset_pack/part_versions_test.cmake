@@ -1,11 +1,22 @@
 # Each part of the asset pack changes its version only with its own sources:
 # a copy of the sources is fingerprinted, one file edited, fingerprinted again.
 # usage: cmake -DROOT=REPOSITORY -DSCRATCH=DIR -P part_versions_test.cmake
+include(${ROOT}/tools/asset_pack/pack_parts.cmake)
 set(copy ${SCRATCH}/sources)
 file(REMOVE_RECURSE ${SCRATCH})
-foreach(folder app platform play menus tools)
-  file(COPY ${ROOT}/${folder} DESTINATION ${copy})
+set(sources ${ROOT}/tools/asset_pack/pack_parts.cmake ${ROOT}/tools/asset_pack/pack_version.cmake)
+foreach(part ${PACK_PARTS})
+  pack_part_inputs(${ROOT} ${part} inputs)
+  list(APPEND sources ${inputs})
 endforeach()
+foreach(source ${sources})
+  file(RELATIVE_PATH rel ${ROOT} ${source})
+  get_filename_component(folder ${copy}/${rel} DIRECTORY)
+  file(COPY ${source} DESTINATION ${folder})
+endforeach()
+# Two sources that shape no part: the sound pack's command-line tool and the installer.
+file(COPY ${ROOT}/tools/sound_pack/main.cpp DESTINATION ${copy}/tools/sound_pack)
+file(COPY ${ROOT}/tools/asset_pack/pack.cpp DESTINATION ${copy}/tools/asset_pack)
 set(version_script ${copy}/tools/asset_pack/pack_version.cmake)
 
 # The version lines of the header written for the copy as it is now.
@@ -19,9 +30,14 @@ function(fingerprint out)
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-# Edits FILE (relative to the copy) and checks which versions moved: CHANGED
+# Edits the file matching PATTERN (relative to the copy, wherever the layout
+# puts it) and checks which versions moved: CHANGED
 # lists the parts expected to; the whole pack's version moves with any of them.
-function(expect_after_edit file changed)
+function(expect_after_edit pattern changed)
+  file(GLOB file RELATIVE ${copy} ${copy}/${pattern})
+  if(NOT file)
+    message(FATAL_ERROR "no ${pattern} in the sources")
+  endif()
   fingerprint(before)
   file(APPEND ${copy}/${file} "// edited\n")
   fingerprint(after)
@@ -42,9 +58,10 @@ function(expect_after_edit file changed)
   endforeach()
 endfunction()
 
-expect_after_edit(play/rooms/02_february.cpp "PREVIEWS")
+expect_after_edit(*/rooms/02_february.cpp "PREVIEWS")
 expect_after_edit(play/player.cpp "PREVIEWS")
 expect_after_edit(tools/sound_pack/song_stage.cpp "SOUNDS")
+expect_after_edit(tools/sound_pack/main.cpp "")
 expect_after_edit(tools/asset_pack/heroine.cpp "PICTURES;PREVIEWS")
-expect_after_edit(app/asset_catalogue.cpp "PICTURES;PREVIEWS")
+expect_after_edit(*/asset_catalogue.cpp "PICTURES;PREVIEWS")
 expect_after_edit(tools/asset_pack/pack.cpp "")

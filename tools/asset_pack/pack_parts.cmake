@@ -14,14 +14,31 @@ endif()
 # The asset pack's own files that only write, list or install what the parts make.
 set(PACK_INSTALLER_FILES main pack pack_parts manifest sha256 contact_sheet)
 
+# Sets OUT to the game's own sources: every folder of the repository but the
+# tests, benchmarks, tools and build folders, so they follow the game's layout.
+function(game_sources root out)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
+  set(sources "")
+  foreach(child ${children})
+    if(IS_DIRECTORY ${root}/${child} AND NOT child MATCHES "^(\\.|build|tests$|bench$|tools$)"
+       AND NOT EXISTS ${root}/${child}/CMakeCache.txt)
+      file(GLOB_RECURSE found ${PACK_GLOB} ${root}/${child}/*.cpp ${root}/${child}/*.h)
+      list(APPEND sources ${found})
+    endif()
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # Sets OUT to the input files of PART (pictures, sounds or previews) under ROOT.
 function(pack_part_inputs root part out)
   if(part STREQUAL "pictures")
     file(GLOB inputs ${PACK_GLOB} ${root}/tools/asset_pack/*.cpp ${root}/tools/asset_pack/*.h)
     list(JOIN PACK_INSTALLER_FILES "|" installer)
     list(FILTER inputs EXCLUDE REGEX "/(${installer})\\.(cpp|h)$")
-    # The catalogue names and sizes the pictures; painters read the world's constants.
-    list(APPEND inputs ${root}/app/assets.h ${root}/app/asset_catalogue.cpp ${root}/play/world.h)
+    # The catalogue names the pictures; the painters read the world's constants.
+    game_sources(${root} game)
+    list(FILTER game INCLUDE REGEX "/(assets\\.h|asset_catalogue\\.cpp|world\\.h)$")
+    list(APPEND inputs ${game})
   elseif(part STREQUAL "sounds")
     file(GLOB inputs ${PACK_GLOB} ${root}/tools/sound_pack/*.cpp ${root}/tools/sound_pack/*.h)
     # The command-line tools and the decoder beside the sound pack make no sound of it.
@@ -29,10 +46,9 @@ function(pack_part_inputs root part out)
   elseif(part STREQUAL "previews")
     # The game itself draws its stages' first rooms from the pack's pictures.
     pack_part_inputs(${root} pictures inputs)
-    foreach(folder tools/contact_sheet app platform play play/rooms menus)
-      file(GLOB folder_sources ${PACK_GLOB} ${root}/${folder}/*.cpp ${root}/${folder}/*.h)
-      list(APPEND inputs ${folder_sources})
-    endforeach()
+    game_sources(${root} game)
+    file(GLOB sheet ${PACK_GLOB} ${root}/tools/contact_sheet/*.cpp ${root}/tools/contact_sheet/*.h)
+    list(APPEND inputs ${game} ${sheet})
     list(REMOVE_DUPLICATES inputs)
   else()
     message(FATAL_ERROR "no pack part ${part}")
