@@ -162,9 +162,7 @@ namespace {
 // every file written and the version of every part.
 bool write_parts(const fs::path& dir, const PartChoice& parts, Manifest* manifest, std::string* error) {
     manifest->version = pack_version();
-    for (int part = 0; part < PART_COUNT; part++) {
-        manifest->part_versions[part_name(PackPart(part))] = part_version(PackPart(part));
-    }
+    for (PackPart part : PACK_PARTS) manifest->part_versions[part_name(part)] = part_version(part);
     if ((parts[PART_PICTURES] || parts[PART_PREVIEWS]) && !write_pictures(dir, manifest, error)) return false;
     if (parts[PART_SOUNDS] && !write_sounds(dir, manifest, error)) return false;
     return !parts[PART_PREVIEWS] || write_room_previews(dir, manifest, error);
@@ -187,9 +185,9 @@ namespace {
 // its files is gone.
 PartChoice parts_out_of_date(const fs::path& game, const Manifest& manifest) {
     PartChoice stale;
-    for (int part = 0; part < PART_COUNT; part++) {
-        const auto found = manifest.part_versions.find(part_name(PackPart(part)));
-        stale[part] = found == manifest.part_versions.end() || found->second != part_version(PackPart(part));
+    for (PackPart part : PACK_PARTS) {
+        const auto found = manifest.part_versions.find(part_name(part));
+        stale[part] = found == manifest.part_versions.end() || found->second != part_version(part);
     }
     std::error_code ec;
     for (const auto& entry : manifest.checksums) {
@@ -234,8 +232,8 @@ bool install_pack(const std::string& game_dir, InstallReport* report, std::strin
     const fs::path manifest_path = game / MANIFEST_NAME;
     const Manifest old = read_manifest(manifest_path.string());
     const PartChoice stale = parts_out_of_date(game, old);
-    for (int part = 0; part < PART_COUNT; part++) {
-        if (stale[part]) report->parts.push_back(part_name(PackPart(part)));
+    for (PackPart part : PACK_PARTS) {
+        if (stale[part]) report->parts.push_back(part_name(part));
     }
     if (report->parts.empty()) {
         report->up_to_date = true;

@@ -7,6 +7,7 @@
 #include <string>
 
 enum PackPart { PART_PICTURES, PART_SOUNDS, PART_PREVIEWS, PART_COUNT };
+constexpr PackPart PACK_PARTS[] = {PART_PICTURES, PART_SOUNDS, PART_PREVIEWS};
 
 // Which parts a step is about, by PackPart.
 using PartChoice = std::array<bool, PART_COUNT>;
