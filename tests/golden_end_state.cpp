@@ -24,8 +24,11 @@ std::vector<std::string> members(const std::string& text) {
     for (size_t i = 1; i + 1 < text.size(); i++) {
         const char c = text[i];
         if (quoted) {
-            if (c == '\\') i++;
-            else if (c == '"') quoted = false;
+            if (c == '\\') {
+                i++;  // an escaped character, perhaps a quote
+            } else if (c == '"') {
+                quoted = false;
+            }
         } else if (c == '"') {
             quoted = true;
         } else if (c == '[' || c == '{') {
@@ -86,7 +89,9 @@ std::string layout_object(const std::string& object) {
         } else if (is_record_table(value)) {
             out += "[\n";
             const std::vector<std::string> records = members(value);
-            for (size_t r = 0; r < records.size(); r++) out += records[r] + (r + 1 < records.size() ? ",\n" : "]");
+            for (size_t r = 0; r < records.size(); r++) {
+                out += records[r] + (r + 1 < records.size() ? ",\n" : "]");
+            }
         } else {
             out += value;
         }
@@ -124,12 +129,16 @@ std::string end_state_differences(const std::string& golden, const std::string& 
     flatten("", without_newlines(now), after);
     std::string out;
     auto report = [&out](const std::string& path, const std::string& was, const std::string& is) {
-        out += path + ": golden " + (was.empty() ? "absent" : was) + ", now " + (is.empty() ? "absent" : is) + "\n";
+        out += path + ": golden " + (was.empty() ? "absent" : was) + ", now " + (is.empty() ? "absent" : is) +
+               "\n";
     };
     for (const auto& [path, value] : before) {
         const auto found = after.find(path);
-        if (found == after.end()) report(path, value, "");
-        else if (found->second != value) report(path, value, found->second);
+        if (found == after.end()) {
+            report(path, value, "");
+        } else if (found->second != value) {
+            report(path, value, found->second);
+        }
     }
     for (const auto& [path, value] : after) {
         if (!before.count(path)) report(path, "", value);
@@ -144,7 +153,8 @@ void expect_golden_end_state(const std::string& replay, const std::string& final
         return;
     }
     const std::string golden = read_text(path);
-    ASSERT_FALSE(golden.empty()) << "no golden end state " << path << " (nuika_tests --update-golden writes it)";
+    ASSERT_FALSE(golden.empty()) << "no golden end state " << path
+                                 << " (nuika_tests --update-golden writes it)";
     if (without_newlines(golden) == without_newlines(final_line)) return;
     const std::string differences = end_state_differences(golden, final_line);
     ADD_FAILURE() << replay << " ends differently from " << path << ":\n"

@@ -34,7 +34,8 @@ TEST(GoldenEndState, DifferencesNameEachFieldAndRecordThatChanged) {
          "enemies[7].index: golden 7, now absent\nenemies[7].x: golden 4, now absent\n"
          "enemies[7].y: golden 5, now absent\n"},
         {"\"shots\":[]", "\"shots\":[{\"index\":0,\"x\":1}]",
-         "shots: golden [], now absent\nshots[0].index: golden absent, now 0\nshots[0].x: golden absent, now 1\n"},
+         "shots: golden [], now absent\nshots[0].index: golden absent, now 0\nshots[0].x: golden absent, now "
+         "1\n"},
         {"[9,0]", "[8,9]", "best_times[3]: golden [9,0], now [8,9]\n"},
         {"\"index\":2,\"x\":1", "\"index\":2,\"x\":3", "room_end.shots[2].x: golden 1, now 3\n"},
     };

@@ -24,8 +24,8 @@ TEST(Replays, RecordedRoutesStillClearTheirRooms) {
     };
     for (const auto& c : cases) {
         const std::string script = replay_file(c.file);
-        const RunnerResult r =
-            run_runner("--room " + std::to_string(c.room) + " --input '" + script + "' --until room-clear --trace-tables");
+        const RunnerResult r = run_runner("--room " + std::to_string(c.room) + " --input '" + script +
+                                          "' --until room-clear --trace-tables");
         EXPECT_EQ(r.status, 0) << c.file << ": " << r.err;
         EXPECT_EQ(json_value(r.out, "event"), "\"room-clear\"") << c.file;
         EXPECT_EQ(json_value(r.out, "stage_no"), c.next_room) << c.file;

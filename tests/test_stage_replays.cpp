@@ -28,9 +28,9 @@ TEST(StageReplays, EachCompletesItsStageFilesATimeAndEndsInItsGoldenState) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(std::filesystem::exists(path)) << "every stage needs its replay";
         const std::string s = std::to_string(stage);
-        const RunnerResult r =
-            run_runner("--workdir nuika --input " + path + " --until stage-complete --trace-tables --room-end" +
-                       " --show stage_clears[" + s + "] --show best_times[" + s + "][0]");
+        const RunnerResult r = run_runner("--workdir nuika --input " + path +
+                                          " --until stage-complete --trace-tables --room-end" +
+                                          " --show stage_clears[" + s + "] --show best_times[" + s + "][0]");
         EXPECT_EQ(r.status, 0) << r.out << r.err;
         EXPECT_EQ(json_value(r.out, "selected_stage"), s);
         EXPECT_EQ(json_value(r.out, "stage_clears[" + s + "]"), "1");

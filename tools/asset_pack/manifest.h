@@ -12,7 +12,7 @@ constexpr const char* PACK_LICENCE = "our own work, free to share";
 struct Manifest {
     std::string version;
     std::map<std::string, std::string> part_versions;  // "pictures" -> its version
-    std::map<std::string, std::string> checksums;  // "Graph/name.png" -> SHA-256 hex
+    std::map<std::string, std::string> checksums;      // "Graph/name.png" -> SHA-256 hex
 };
 
 std::string manifest_text(const Manifest& manifest);

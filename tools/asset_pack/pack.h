@@ -20,11 +20,11 @@ bool generate_pack(const std::string& dir, std::string* error);
 bool reuse_sounds_of_pack(const std::string& dir);
 
 struct InstallReport {
-    bool up_to_date = false;  // the manifest already named this version: nothing done
+    bool up_to_date = false;         // the manifest already named this version: nothing done
     std::vector<std::string> parts;  // the parts brought up to date, by name
-    int added = 0;            // files that were missing
-    int replaced = 0;         // files of an older pack, unchanged since
-    int kept = 0;             // files that differ from every pack we wrote: a player's
+    int added = 0;                   // files that were missing
+    int replaced = 0;                // files of an older pack, unchanged since
+    int kept = 0;                    // files that differ from every pack we wrote: a player's
     std::vector<std::string> kept_files;
 };
 

@@ -226,8 +226,7 @@ const PictureRecipe* find_recipe(const std::string& name) {
 cairo_surface_t* render_picture(const std::string& name) {
     const PictureRecipe* recipe = find_recipe(name);
     if (!recipe) return nullptr;
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, recipe->width, recipe->height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, recipe->width, recipe->height);
     cairo_t* cr = cairo_create(surface);
     // Pictures without alpha start from black.
     const std::string ext = name.substr(name.rfind('.'));

@@ -9,8 +9,8 @@
 
 #include "app/frame.h"
 #include "app/startup.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 #include "tools/nuika_sim/events.h"
 #include "tools/nuika_sim/options.h"
 #include "tools/nuika_sim/script.h"
