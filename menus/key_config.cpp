@@ -1,6 +1,7 @@
 #include "menus/key_config.h"
 
 #include "app/assets.h"
+#include "menus/controls_text.h"
 #include "menus/menu_cursor.h"
 #include "menus/menu_screen.h"
 #include "platform/kit.h"
@@ -76,6 +77,9 @@ int binding_button_number(int32_t mask) {
 void key_config_screen() {
     const uint32_t white = make_colour(255, 255, 255);
     draw_screen_heading("キーコンフィング");
+    ControlLines help;
+    key_config_help(help);
+    draw_text_panel(help, 30, 98, 580, 20);
     for (int j = 0; j < EDITABLE_BINDING_COUNT; j++) {
         const int32_t mask = editable_binding(j);
         draw_text_format(110, LINES[j].y, white, fonts.font_main, LINES[j].format, binding_letter(mask),
