@@ -128,7 +128,7 @@ void listen_to_menus(const FrameStart& start) {
     }
     const bool slots = scene == SCENE_SAVE || scene == SCENE_LOAD;
     if (scene != SCENE_TITLE && scene != SCENE_KEY_CONFIG && !slots) return;
-    if (world.menu_cursor != start.menu_cursor) play_effect(EFFECT_MENU_MOVE);
+    if (world.scene == scene && world.menu_cursor != start.menu_cursor) play_effect(EFFECT_MENU_MOVE);
     if (slots && pressed(BUTTON_SLOW)) {
         play_effect(EFFECT_CANCEL);
     } else if (scene == SCENE_KEY_CONFIG ? game_button_pressed() : pressed(BUTTON_JUMP)) {

@@ -77,9 +77,6 @@ int binding_button_number(int32_t mask) {
 void key_config_screen() {
     const uint32_t white = make_colour(255, 255, 255);
     draw_screen_heading("キーコンフィング");
-    ControlLines help;
-    key_config_help(help);
-    draw_text_panel(help, 30, 98, 580, 20);
     for (int j = 0; j < EDITABLE_BINDING_COUNT; j++) {
         const int32_t mask = editable_binding(j);
         draw_text_format(110, LINES[j].y, white, fonts.font_main, LINES[j].format, binding_letter(mask),
@@ -87,6 +84,9 @@ void key_config_screen() {
     }
     draw_text_format(110, 410, white, fonts.font_main, "終了");
     draw_line_highlight();
+    ControlLines help;
+    key_config_help(help);
+    draw_text_panel(help, 30, 98, 580, 20);
 
     const int item = step_menu_cursor(LEAVE_ITEM);
     if (!game_button_pressed()) return;
