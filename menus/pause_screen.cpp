@@ -19,8 +19,8 @@ struct VolumeLine {
 };
 
 constexpr VolumeLine VOLUME_LINES[] = {
-    {"音楽", &Settings::music_volume, 372},
-    {"効果音", &Settings::effects_volume, 398},
+    {"音楽", &Settings::music_volume, 360},
+    {"効果音", &Settings::effects_volume, 386},
 };
 constexpr int VOLUME_LINE_COUNT = sizeof VOLUME_LINES / sizeof VOLUME_LINES[0];
 constexpr int VOLUME_STEPS = FULL_VOLUME_PERCENT / VOLUME_STEP_PERCENT;
@@ -63,10 +63,13 @@ void draw_screen() {
     pause_controls(controls);
     draw_text_format(56, 92, make_colour(255, 235, 100), fonts.font_small, "操作　（ ）内はパッドのボタン");
     draw_text_panel(controls, 50, 112, 540, 24);
+    set_blend_mode(BLEND_ALPHA, 170);
+    draw_rect(50, 350, 590, 440, make_colour(0, 0, 0), 1);
+    set_blend_mode(BLEND_NONE, 0);
     for (int i = 0; i < VOLUME_LINE_COUNT; i++) draw_volume_line(VOLUME_LINES[i], i == pause_menu.line);
     char resume[CONTROL_TEXT_SIZE];
     button_name(BUTTON_PAUSE, resume, sizeof resume);
-    draw_text_format(80, 430, make_colour(200, 200, 200), fonts.font_small, "↑↓ で選び ←→ で音量　%s で再開",
+    draw_text_format(80, 414, make_colour(200, 200, 200), fonts.font_small, "↑↓ で選び ←→ で音量　%s で再開",
                      resume);
 }
 

@@ -23,5 +23,7 @@ void draw_room_hint() {
     if (nuika_placed()) return;
     ControlLines hint;
     room_hint(world.stage_no, hint);
-    draw_text_panel(hint, 0, 0, 500, 20);
+    // At the top of the room, unless vu is up there: then just above the cards.
+    const int y = world.player_y < 110 ? 352 : 0;
+    draw_text_panel(hint, 0, y, 500, 20);
 }
