@@ -2,14 +2,14 @@
 // and the screenshot step, in that order.
 #include "app/frame.h"
 
-#include "app/input.h"
+#include "core/input.h"
 #include "app/scenes.h"
 #include "app/sound_cues.h"
 #include "menus/notice.h"
 #include "menus/pause_screen.h"
 #include "menus/room_hint.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/sound_cues.h"
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "menus/sound_volumes.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

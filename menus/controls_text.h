@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "play/world.h"
+#include "core/world.h"
 
 constexpr size_t CONTROL_TEXT_SIZE = 160;
 

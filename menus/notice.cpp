@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
 
 namespace {

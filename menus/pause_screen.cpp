@@ -1,14 +1,14 @@
 #include "menus/pause_screen.h"
 
-#include "app/assets.h"
-#include "app/input.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "menus/notice.h"
 #include "menus/sound_volumes.h"
 #include "menus/controls_text.h"
 #include "menus/menu_screen.h"
 #include "menus/settings_file.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "menus/controls_text.h"
 #include "menus/menu_screen.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

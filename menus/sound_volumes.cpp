@@ -1,6 +1,6 @@
 #include "menus/sound_volumes.h"
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "menus/settings_file.h"
 #include "platform/kit.h"
 

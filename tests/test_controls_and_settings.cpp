@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "app/frame.h"
 #include "menus/controls_text.h"
 #include "menus/settings_file.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "app/frame.h"
 #include "tests/fresh_game.h"
 #include "tests/runner_process.h"

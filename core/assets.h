@@ -167,8 +167,3 @@ int32_t* catalogue_handle(const AssetFile& file);
 constexpr const char* GRAPH_DIR = "../Graph/";
 constexpr const char* SOUND_DIR = "../Sound/";
 constexpr const char* SPLASH_FILE = "ヌラリ工房.jpg";
-
-// Loads every font, picture and sound (after the default bindings), sets the
-// volumes from the settings file (an unreadable one is noticed on screen), then reads the
-// save slot summaries. Reports missing files in one line on standard error.
-void load_assets();
