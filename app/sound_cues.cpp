@@ -1,8 +1,8 @@
 #include "app/sound_cues.h"
 
 #include "core/assets.h"
-#include "menus/sound_volumes.h"
 #include "core/world.h"
+#include "menus/sound_volumes.h"
 
 namespace {
 

@@ -286,7 +286,8 @@ int32_t* catalogue_handle(const AssetFile& file) {
         case FAMILY_KATANA: return &images.katana_image;
         case FAMILY_PREVIEW: return &images.preview_images[file.slot];
         case FAMILY_SOUND:
-            return file.row == SOUND_ROW_EFFECTS ? &sound_table.effects[file.slot] : &sound_table.sounds[file.slot];
+            return file.row == SOUND_ROW_EFFECTS ? &sound_table.effects[file.slot]
+                                                 : &sound_table.sounds[file.slot];
         case FAMILY_SINGLE: break;
     }
     switch (file.row) {

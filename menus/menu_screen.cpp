@@ -23,7 +23,7 @@ void draw_text_panel(const ControlLines& text, int x, int y, int width, int line
     draw_rect(x, y, x + width, y + text.count * line_height + 2 * MARGIN, make_colour(0, 0, 0), 1);
     set_blend_mode(BLEND_NONE, 0);
     for (int i = 0; i < text.count; i++) {
-        draw_text_format(x + MARGIN, y + MARGIN + i * line_height, make_colour(255, 255, 255), fonts.font_small,
-                         "%s", text.lines[i]);
+        draw_text_format(x + MARGIN, y + MARGIN + i * line_height, make_colour(255, 255, 255),
+                         fonts.font_small, "%s", text.lines[i]);
     }
 }

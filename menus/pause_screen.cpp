@@ -2,13 +2,13 @@
 
 #include "core/assets.h"
 #include "core/input.h"
-#include "menus/notice.h"
-#include "menus/sound_volumes.h"
+#include "core/world.h"
 #include "menus/controls_text.h"
 #include "menus/menu_screen.h"
+#include "menus/notice.h"
 #include "menus/settings_file.h"
+#include "menus/sound_volumes.h"
 #include "platform/kit.h"
-#include "core/world.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ void draw_volume_line(const VolumeLine& line, bool chosen) {
     for (int step = 0; step < VOLUME_STEPS; step++) {
         const int x = 200 + step * 20;
         const bool lit = step < percent / VOLUME_STEP_PERCENT;
-        draw_rect(x, line.y + 2, x + 16, line.y + 16, lit ? make_colour(120, 220, 255) : make_colour(60, 60, 80), 1);
+        draw_rect(x, line.y + 2, x + 16, line.y + 16,
+                  lit ? make_colour(120, 220, 255) : make_colour(60, 60, 80), 1);
     }
     draw_text_format(410, line.y, white, fonts.font_small, "%d%%", percent);
 }
@@ -100,7 +101,8 @@ bool choose_line() {
 
 bool pause_screen() {
     // Each pause starts on the music line.
-    pause_menu = world.pause_shown == 0 ? PauseMenu{} : PauseMenu{pause_menu.line, pause_menu.paused_frames + 1};
+    pause_menu =
+        world.pause_shown == 0 ? PauseMenu{} : PauseMenu{pause_menu.line, pause_menu.paused_frames + 1};
     const bool changed = choose_line() || change_volume();
     if (changed) play_effect(EFFECT_MENU_MOVE);
     draw_screen();

@@ -1,8 +1,8 @@
 #include "menus/room_hint.h"
 
+#include "core/world.h"
 #include "menus/controls_text.h"
 #include "menus/menu_screen.h"
-#include "core/world.h"
 
 namespace {
 

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr const char* SLOT_NAMES[SAVE_SLOT_COUNT] = {"セーブ１", "セーブ２", "セーブ３", "セーブ４", "セーブ５"};
+constexpr const char* SLOT_NAMES[SAVE_SLOT_COUNT] = {"セーブ１", "セーブ２", "セーブ３", "セーブ４",
+                                                     "セーブ５"};
 constexpr int LEAVE_ITEM = SAVE_SLOT_COUNT;  // "終了", below the five slots
 
 // The player never sees standard output; the text is there for whoever looks.
@@ -32,8 +33,8 @@ int run_slot_screen(const char* heading) {
         if (summary.month == 0) {
             draw_text_format(110, 170 + 40 * i, white, fonts.font_main, "%s　データなし", SLOT_NAMES[i]);
         } else {
-            draw_text_format(110, 170 + 40 * i, white, fonts.font_main, "%s　%d月%d日までクリア", SLOT_NAMES[i],
-                             summary.month, summary.sunday);
+            draw_text_format(110, 170 + 40 * i, white, fonts.font_main, "%s　%d月%d日までクリア",
+                             SLOT_NAMES[i], summary.month, summary.sunday);
         }
     }
     draw_text_format(110, 370, white, fonts.font_main, "終了");

@@ -73,5 +73,6 @@ bool write_settings_file(const Settings& written) {
         length += std::snprintf(text + length, sizeof text - length, "%s %d\n", setting.name,
                                 static_cast<int>(written.*setting.field));
     }
-    return replace_file(SETTINGS_FILE_NAME, reinterpret_cast<const uint8_t*>(text), static_cast<size_t>(length));
+    return replace_file(SETTINGS_FILE_NAME, reinterpret_cast<const uint8_t*>(text),
+                        static_cast<size_t>(length));
 }

@@ -6,11 +6,13 @@
 
 #include <fstream>
 
-#include "core/assets.h"
 #include "app/frame.h"
+#include "app/startup.h"
+#include "core/assets.h"
 #include "menus/controls_text.h"
 #include "menus/settings_file.h"
 #include "tests/fresh_game.h"
+#include "tests/game_frames.h"
 #include "tests/temp_dir.h"
 
 namespace {
@@ -22,23 +24,15 @@ class Controls : public FreshGame {
         sound_table = SoundCatalogue{};
     }
 
-    static void frames(int count, std::initializer_list<uint8_t> keys = {}) {
-        hold_keys(keys);
-        for (int f = 0; f < count; f++) run_frame(PACE_NONE);
-        release_all_keys();
-    }
-
     static void enter_room(int room) {
-        world.stage_no = room;
-        world.selected_stage = room;
-        world.scene = SCENE_START_STAGE;
-        frames(1);
+        choose_room(room);
+        run_frames(1);
     }
 
     // Every text drawn in one frame, joined.
     static std::string drawn_in_one_frame() {
         KitLog log;
-        frames(1);
+        run_frames(1);
         std::string all;
         for (const std::string& call : log.calls) {
             if (call.find("\"text\"") != std::string::npos) all += call + "\n";
@@ -54,16 +48,16 @@ TEST_F(Controls, TextsFollowTheKeyConfiguration) {
     pause_controls(pause);
     EXPECT_STREQ(pause.lines[1], "ジャンプ　X(B)");
     world.scene = SCENE_TO_TITLE;
-    frames(1);
+    run_frames(1);
     EXPECT_NE(drawn_in_one_frame().find("X(B) ジャンプ・決定"), std::string::npos);
 
     // Jump onto Z on the key configuration screen: it swaps with the nuika change.
     world.scene = SCENE_KEY_CONFIG;
     world.menu_cursor = 0;
-    frames(1, {KEY_Z});
+    run_frames(1, {KEY_Z});
     ASSERT_EQ(world.bindings[BUTTON_JUMP], PAD_BUTTON_1);
     world.scene = SCENE_TO_TITLE;
-    frames(1);
+    run_frames(1);
     const std::string title = drawn_in_one_frame();
     EXPECT_NE(title.find("Z(A) ジャンプ・決定"), std::string::npos) << title;
     EXPECT_NE(title.find("X(B)+←→ 種類"), std::string::npos) << title;
@@ -71,7 +65,8 @@ TEST_F(Controls, TextsFollowTheKeyConfiguration) {
     EXPECT_STREQ(pause.lines[1], "ジャンプ　Z(A)");
 
     enter_room(0);
-    EXPECT_NE(drawn_in_one_frame().find("S(LB) で設置カーソル、X(B)+←→ で種類、Z(A) で置く"), std::string::npos);
+    EXPECT_NE(drawn_in_one_frame().find("S(LB) で設置カーソル、X(B)+←→ で種類、Z(A) で置く"),
+              std::string::npos);
 
     world.scene = SCENE_STAGE_SELECT;
     EXPECT_NE(drawn_in_one_frame().find("Z(A) で開始　C(X) で戻る"), std::string::npos);
@@ -99,10 +94,10 @@ TEST_F(Controls, TheFirstRoomsHintLastsUntilTheFirstPlacement) {
     }
 
     enter_room(0);
-    frames(10);
-    frames(1, {KEY_S});
+    run_frames(10);
+    run_frames(1, {KEY_S});
     EXPECT_NE(drawn_in_one_frame().find("で設置カーソル"), std::string::npos);  // still there in cursor mode
-    frames(1, {KEY_X});
+    run_frames(1, {KEY_X});
     EXPECT_EQ(drawn_in_one_frame().find("で設置カーソル"), std::string::npos);
 }
 
@@ -114,15 +109,15 @@ TEST_F(Controls, AVolumeChangedOnThePauseScreenIsKeptInTheSettingsFile) {
     run_frame(PACE_NONE);  // paused, with left held since play
     EXPECT_EQ(world.play_state, PLAY_PAUSED);
     KitLog log;
-    frames(1, {KEY_LEFT});  // still the same hold: no change
+    run_frames(1, {KEY_LEFT});  // still the same hold: no change
     EXPECT_EQ(settings.music_volume, 100);
     EXPECT_FALSE(dir.exists(SETTINGS_FILE_NAME));
 
-    frames(1);
+    run_frames(1);
     sound_table.sounds[SOUND_STAGE_MUSIC] = 50000;
-    frames(1, {KEY_LEFT});
-    frames(1, {KEY_DOWN});
-    frames(30, {KEY_LEFT});  // held: once, then repeating from the 25th frame
+    run_frames(1, {KEY_LEFT});
+    run_frames(1, {KEY_DOWN});
+    run_frames(30, {KEY_LEFT});  // held: once, then repeating from the 25th frame
     EXPECT_EQ(settings.music_volume, 90);
     EXPECT_EQ(settings.effects_volume, 30);
     EXPECT_NE(dir.read(SETTINGS_FILE_NAME).find("music 90\neffects 30\n"), std::string::npos)

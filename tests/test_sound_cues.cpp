@@ -6,9 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/assets.h"
 #include "app/frame.h"
+#include "core/assets.h"
 #include "tests/fresh_game.h"
+#include "tests/game_frames.h"
 #include "tests/runner_process.h"
 #include "tests/temp_dir.h"
 #include "tools/nuika_sim/script.h"
@@ -35,18 +36,6 @@ class SoundCues : public FreshGame {
         return count;
     }
 
-    static void frames(int count, std::initializer_list<uint8_t> keys = {}) {
-        hold_keys(keys);
-        for (int f = 0; f < count; f++) run_frame(PACE_NONE);
-        release_all_keys();
-    }
-
-    static void enter_room(int room) {
-        world.stage_no = room;
-        world.selected_stage = room % 100;
-        world.scene = SCENE_START_STAGE;
-    }
-
     // Plays a recorded replay from its room to the end of its script.
     static void replay(const std::string& name) {
         std::ifstream in(replay_file(name));
@@ -56,7 +45,7 @@ class SoundCues : public FreshGame {
         std::string error;
         ASSERT_TRUE(parse_script(text.str(), script, error)) << error;
         seed_random(script.has_seed ? script.seed : 1);
-        enter_room(script.room);
+        choose_room(script.room);
         ScriptCursor cursor;
         for (long f = 0; f < script_length(script); f++) {
             kit_set_held_input(next_frame_input(script, cursor));
@@ -92,45 +81,45 @@ TEST_F(SoundCues, ABossFightSoundsItsHitsAndTheDefeat) {
 }
 
 TEST_F(SoundCues, APlacementBeyondTheStockIsRefusedAndGivingUpFails) {
-    enter_room(3);  // no nuika at all in stage 3
-    frames(10);
-    frames(1, {KEY_S});
-    frames(1, {KEY_X});
+    choose_room(3);  // no nuika at all in stage 3
+    run_frames(10);
+    run_frames(1, {KEY_S});
+    run_frames(1, {KEY_X});
     EXPECT_EQ(played(EFFECT_REFUSED), 1);
     EXPECT_EQ(played(place_effect(NUIKA_ASHIBA)), 0);
-    frames(25, {KEY_D});
+    run_frames(25, {KEY_D});
     EXPECT_EQ(played(EFFECT_FAILURE), 1);
 }
 
 TEST_F(SoundCues, MenusSoundTheirMovesConfirmsAndCancels) {
     world.scene = SCENE_TO_TITLE;
-    frames(2);
-    frames(1, {KEY_DOWN});  // to "読込"
+    run_frames(2);
+    run_frames(1, {KEY_DOWN});  // to "読込"
     EXPECT_EQ(played(EFFECT_MENU_MOVE), 1);
-    frames(1, {KEY_X});
+    run_frames(1, {KEY_X});
     EXPECT_EQ(played(EFFECT_CONFIRM), 1);
     EXPECT_EQ(world.scene, SCENE_LOAD);
-    frames(1, {KEY_C});
+    run_frames(1, {KEY_C});
     EXPECT_EQ(played(EFFECT_CANCEL), 1);
-    frames(2);  // through the scene reset, which must not cut the effects' table
+    run_frames(2);  // through the scene reset, which must not cut the effects' table
 
     world.save.highest_cleared = 5;
     world.scene = SCENE_STAGE_SELECT;
-    frames(1, {KEY_RIGHT});
+    run_frames(1, {KEY_RIGHT});
     EXPECT_EQ(played(EFFECT_MENU_MOVE), 2);
-    frames(1, {KEY_X});
+    run_frames(1, {KEY_X});
     EXPECT_EQ(played(EFFECT_CONFIRM), 2);
-    frames(3);
-    frames(1, {KEY_A});  // pause
+    run_frames(3);
+    run_frames(1, {KEY_A});  // pause
     EXPECT_EQ(played(EFFECT_CONFIRM), 3);
-    frames(1);
-    frames(1, {KEY_A});  // and on again
+    run_frames(1);
+    run_frames(1, {KEY_A});  // and on again
     EXPECT_EQ(played(EFFECT_CANCEL), 2);
 }
 
 TEST_F(SoundCues, TheSceneResetStopsTheMusicButNotTheActionSounds) {
     world.scene = SCENE_TO_TITLE;
-    frames(1);
+    run_frames(1);
     for (const std::string& call : log.of("stop_sound")) {
         EXPECT_EQ(call.find("\"snd\":600"), std::string::npos) << call;
     }

@@ -47,7 +47,8 @@ void add_tone(std::vector<float>& out, const Tone& tone) {
         hz *= 1.0f + tone.vibrato * sine(9.0f * i / SAMPLE_RATE);
         const float step = hz / SAMPLE_RATE;
         phase = wrap_phase(phase + step);
-        float square = (phase < 0.5f ? 1.0f : -1.0f) + blep(phase, step) - blep(wrap_phase(phase + 0.5f), step);
+        float square =
+            (phase < 0.5f ? 1.0f : -1.0f) + blep(phase, step) - blep(wrap_phase(phase + 0.5f), step);
         const float wave = (1.0f - tone.square) * sine(phase) + tone.square * 0.6f * square;
         const float attack = std::fmin(static_cast<float>(i) / (0.003f * SAMPLE_RATE), 1.0f);
         out[first + i] += tone.level * attack * fall.next() * wave;
@@ -103,14 +104,14 @@ struct PlaceColour {
 };
 
 constexpr PlaceColour PLACE_COLOURS[8] = {
-    {523.3f, 0.0f, 0.0f, 0.0f, 0.0f},      // アシバ: plain, C5
-    {587.3f, 0.04f, 0.0f, 0.0f, 0.0f},     // ゴーストタン: wavering, D5
-    {659.3f, 0.0f, 0.3f, 0.0f, 0.0f},      // スウジ: a little buzz, E5
-    {392.0f, 0.0f, 0.0f, 0.6f, 500.0f},    // ロック: lower, with a thud, G4
-    {784.0f, 0.015f, 0.0f, 0.0f, 0.0f},    // グラビール: G5
-    {880.0f, 0.0f, 0.0f, 0.5f, 3500.0f},   // ファイアール: crackling, A5
-    {987.8f, 0.0f, 0.5f, 0.3f, 6000.0f},   // ビリガー: buzzing, B5
-    {1046.5f, 0.02f, 0.0f, 0.4f, 1200.0f}, // アマモリ: a splash, C6
+    {523.3f, 0.0f, 0.0f, 0.0f, 0.0f},       // アシバ: plain, C5
+    {587.3f, 0.04f, 0.0f, 0.0f, 0.0f},      // ゴーストタン: wavering, D5
+    {659.3f, 0.0f, 0.3f, 0.0f, 0.0f},       // スウジ: a little buzz, E5
+    {392.0f, 0.0f, 0.0f, 0.6f, 500.0f},     // ロック: lower, with a thud, G4
+    {784.0f, 0.015f, 0.0f, 0.0f, 0.0f},     // グラビール: G5
+    {880.0f, 0.0f, 0.0f, 0.5f, 3500.0f},    // ファイアール: crackling, A5
+    {987.8f, 0.0f, 0.5f, 0.3f, 6000.0f},    // ビリガー: buzzing, B5
+    {1046.5f, 0.02f, 0.0f, 0.4f, 1200.0f},  // アマモリ: a splash, C6
 };
 
 std::vector<float> render_place(int kind) {
@@ -120,7 +121,8 @@ std::vector<float> render_place(int kind) {
     add_tone(out, {0.0f, 0.05f, c.note_hz * 0.5f, c.note_hz, 0.8f, 0.02f});
     add_tone(out, {0.03f, 0.22f, c.note_hz, c.note_hz, 0.6f, 0.07f, c.square, c.vibrato});
     add_tone(out, {0.03f, 0.22f, c.note_hz * 2.0f, c.note_hz * 2.0f, 0.15f, 0.04f});
-    if (c.crackle > 0) add_noise(out, {0.0f, 0.12f, c.crackle_hz, c.crackle_hz * 0.6f, c.crackle, 0.03f}, rng);
+    if (c.crackle > 0)
+        add_noise(out, {0.0f, 0.12f, c.crackle_hz, c.crackle_hz * 0.6f, c.crackle, 0.03f}, rng);
     return finish(out, 0.5f);
 }
 
