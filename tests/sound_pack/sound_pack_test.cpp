@@ -62,7 +62,7 @@ bool SoundPack::written_ = false;
 
 TEST_F(SoundPack, WritesEveryFileOfTheSoundTableAndNothingElse) {
     for (const char* name : SOUND_TABLE) EXPECT_GT(fs::file_size(path(name)), 1000u) << name;
-    for (int i = 0; i < action_sound_count(); i++) EXPECT_TRUE(fs::exists(path(action_sounds()[i].file_name)));
+    for (int i = 0; i < action_sound_count(); i++) EXPECT_TRUE(fs::exists(path(action_sound_name(i))));
     EXPECT_EQ(std::distance(fs::directory_iterator(*dir_), fs::directory_iterator()),
               std::size(SOUND_TABLE) + action_sound_count());
     const std::string not_a_folder = (*dir_ / "声.wav" / "").string();
@@ -144,7 +144,7 @@ TEST_F(SoundPack, EffectsAreMonoPcmWaves) {
 // An action is heard at once and briefly: sound within 10 ms, over within two seconds.
 TEST_F(SoundPack, ActionSoundsStartAtOnceAndStayShort) {
     for (int i = 0; i < action_sound_count(); i++) {
-        const char* name = action_sounds()[i].file_name;
+        const char* name = action_sound_name(i);
         SCOPED_TRACE(name);
         DecodedAudio audio;
         std::string error;

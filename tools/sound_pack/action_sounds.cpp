@@ -12,6 +12,8 @@ namespace sound_pack {
 
 namespace {
 
+constexpr int PLACE_KINDS = 8;
+
 // A tone from `from_hz` to `to_hz` (exponential glide over its length), with a fast
 // attack and an exponential decay. `square` mixes in a band-limited square for bite;
 // `vibrato` wobbles the pitch by that fraction at 9 Hz.
@@ -69,7 +71,7 @@ void add_noise(std::vector<float>& out, const Noise& noise, Rng& rng) {
     }
 }
 
-// Every effect ends at the same peak, so the game's volumes alone set their balance,
+// Brings the mixed layers to the sound's peak, rounding off any that stand out,
 // and fades its last few milliseconds so it never stops with a click.
 std::vector<float> finish(std::vector<float> out, float peak) {
     float top = 0.0f;
@@ -79,19 +81,107 @@ std::vector<float> finish(std::vector<float> out, float peak) {
     return out;
 }
 
-std::vector<float> render_jump() {
-    auto out = silence(0.16f);
-    add_tone(out, {0.0f, 0.16f, 220.0f, 620.0f, 1.0f, 0.06f, 0.35f});
-    return finish(out, 0.45f);
+// One sound as data: its length, its peak after mixing, and up to six layers.
+struct Layer {
+    bool noise;  // filtered noise instead of a tone (square and vibrato unused)
+    Tone shape;
+};
+
+struct Recipe {
+    float seconds;
+    float peak;
+    int layer_count;
+    Layer layers[6];
+};
+
+std::vector<float> render_recipe(const Recipe& recipe, uint64_t seed) {
+    Rng rng{seed};
+    auto out = silence(recipe.seconds);
+    for (int i = 0; i < recipe.layer_count; i++) {
+        const Tone& t = recipe.layers[i].shape;
+        if (recipe.layers[i].noise) {
+            add_noise(out, {t.start, t.length, t.from_hz, t.to_hz, t.level, t.decay}, rng);
+        } else {
+            add_tone(out, t);
+        }
+    }
+    return finish(out, recipe.peak);
 }
 
-std::vector<float> render_landing() {
-    Rng rng{0x6c616e64ULL};
-    auto out = silence(0.14f);
-    add_tone(out, {0.0f, 0.14f, 140.0f, 70.0f, 1.0f, 0.04f});
-    add_noise(out, {0.0f, 0.06f, 1800.0f, 400.0f, 1.2f, 0.015f}, rng);
-    return finish(out, 0.5f);
+constexpr Layer tone(Tone shape) {
+    return {false, shape};
 }
+constexpr Layer noise(float start, float length, float from_hz, float to_hz, float level, float decay) {
+    return {true, {start, length, from_hz, to_hz, level, decay}};
+}
+
+constexpr float C5 = 523.3f, D5 = 587.3f, E5 = 659.3f, G5 = 784.0f, A5 = 880.0f, C6 = 1046.5f, E6 = 1318.5f;
+
+// The sounds other than placing, in ActionSound order from the refused placement on.
+const Recipe JUMP = {0.16f, 0.45f, 1, {tone({0.0f, 0.16f, 220.0f, 620.0f, 1.0f, 0.06f, 0.35f})}};
+const Recipe LANDING = {
+    0.14f,
+    0.5f,
+    2,
+    {tone({0.0f, 0.14f, 140.0f, 70.0f, 1.0f, 0.04f}), noise(0.0f, 0.06f, 1800.0f, 400.0f, 1.2f, 0.015f)}};
+const Recipe OTHER_SOUNDS[] = {
+    // A refused placement: two dull, buzzing notes going down.
+    {0.2f,
+     0.4f,
+     2,
+     {tone({0.0f, 0.08f, 196.0f, 185.0f, 1.0f, 0.08f, 0.7f}),
+      tone({0.1f, 0.1f, 147.0f, 139.0f, 1.0f, 0.08f, 0.7f})}},
+    // An orb: two bright bell notes.
+    {0.45f,
+     0.5f,
+     3,
+     {tone({0.0f, 0.3f, E6, E6, 0.8f, 0.08f}), tone({0.07f, 0.38f, 1975.5f, 1975.5f, 0.9f, 0.12f}),
+      tone({0.07f, 0.38f, 3951.0f, 3951.0f, 0.2f, 0.05f})}},
+    // The gate opening: a rising arpeggio over a whoosh.
+    {0.9f,
+     0.55f,
+     5,
+     {tone({0.0f, 0.9f, C5, C5, 0.6f, 0.3f}), tone({0.08f, 0.82f, E5, E5, 0.6f, 0.3f}),
+      tone({0.16f, 0.74f, G5, G5, 0.6f, 0.3f}), tone({0.24f, 0.66f, C6, C6, 0.6f, 0.3f}),
+      noise(0.0f, 0.6f, 300.0f, 4000.0f, 0.5f, 0.3f)}},
+    // A room cleared: three quick notes up and a held chord.
+    {1.3f,
+     0.55f,
+     6,
+     {tone({0.0f, 0.14f, C5, C5, 0.7f, 0.1f, 0.3f}), tone({0.1f, 0.14f, E5, E5, 0.7f, 0.1f, 0.3f}),
+      tone({0.2f, 0.14f, G5, G5, 0.7f, 0.1f, 0.3f}), tone({0.3f, 1.0f, C6, C6, 0.8f, 0.4f, 0.3f}),
+      tone({0.3f, 1.0f, E5, E5, 0.4f, 0.4f}), tone({0.3f, 1.0f, G5, G5, 0.4f, 0.4f})}},
+    // A failure: a sour, falling pair of tones.
+    {0.8f,
+     0.45f,
+     2,
+     {tone({0.0f, 0.8f, 440.0f, 110.0f, 1.0f, 0.35f, 0.4f, 0.02f}),
+      tone({0.0f, 0.8f, 466.2f, 116.5f, 0.5f, 0.3f, 0.0f, 0.02f})}},
+    // A boss hit: a metallic knock.
+    {0.18f,
+     0.45f,
+     2,
+     {tone({0.0f, 0.18f, 330.0f, 180.0f, 0.8f, 0.05f, 0.5f}),
+      noise(0.0f, 0.1f, 5000.0f, 2000.0f, 1.0f, 0.02f)}},
+    // A boss defeated: a long explosion with a falling boom.
+    {1.8f,
+     0.7f,
+     3,
+     {noise(0.0f, 1.8f, 3000.0f, 120.0f, 1.0f, 0.5f), tone({0.0f, 1.2f, 110.0f, 40.0f, 1.0f, 0.4f}),
+      noise(0.25f, 1.4f, 2000.0f, 150.0f, 0.6f, 0.4f)}},
+    // A menu move: a short tick.
+    {0.05f, 0.3f, 1, {tone({0.0f, 0.05f, 1760.0f, 1760.0f, 1.0f, 0.012f})}},
+    // Confirm: two notes up.
+    {0.18f,
+     0.4f,
+     2,
+     {tone({0.0f, 0.07f, A5, A5, 1.0f, 0.04f, 0.2f}), tone({0.06f, 0.12f, E6, E6, 1.0f, 0.05f, 0.2f})}},
+    // Cancel: two notes down.
+    {0.18f,
+     0.4f,
+     2,
+     {tone({0.0f, 0.07f, A5, A5, 1.0f, 0.04f, 0.2f}), tone({0.06f, 0.12f, D5, D5, 1.0f, 0.05f, 0.2f})}},
+};
 
 // The placing family: a soft pop and a short bell at the kind's own note, with a
 // touch of what the kind is (a ghost's waver, a rock's thud, fire's crackle ...).
@@ -103,143 +193,59 @@ struct PlaceColour {
     float crackle_hz;
 };
 
-constexpr PlaceColour PLACE_COLOURS[8] = {
-    {523.3f, 0.0f, 0.0f, 0.0f, 0.0f},       // アシバ: plain, C5
-    {587.3f, 0.04f, 0.0f, 0.0f, 0.0f},      // ゴーストタン: wavering, D5
-    {659.3f, 0.0f, 0.3f, 0.0f, 0.0f},       // スウジ: a little buzz, E5
-    {392.0f, 0.0f, 0.0f, 0.6f, 500.0f},     // ロック: lower, with a thud, G4
-    {784.0f, 0.015f, 0.0f, 0.0f, 0.0f},     // グラビール: G5
-    {880.0f, 0.0f, 0.0f, 0.5f, 3500.0f},    // ファイアール: crackling, A5
-    {987.8f, 0.0f, 0.5f, 0.3f, 6000.0f},    // ビリガー: buzzing, B5
-    {1046.5f, 0.02f, 0.0f, 0.4f, 1200.0f},  // アマモリ: a splash, C6
+constexpr PlaceColour PLACE_COLOURS[PLACE_KINDS] = {
+    {C5, 0.0f, 0.0f, 0.0f, 0.0f},         // アシバ: plain
+    {D5, 0.04f, 0.0f, 0.0f, 0.0f},        // ゴーストタン: wavering
+    {E5, 0.0f, 0.3f, 0.0f, 0.0f},         // スウジ: a little buzz
+    {392.0f, 0.0f, 0.0f, 0.6f, 500.0f},   // ロック: lower, with a thud
+    {G5, 0.015f, 0.0f, 0.0f, 0.0f},       // グラビール
+    {A5, 0.0f, 0.0f, 0.5f, 3500.0f},      // ファイアール: crackling
+    {987.8f, 0.0f, 0.5f, 0.3f, 6000.0f},  // ビリガー: buzzing
+    {C6, 0.02f, 0.0f, 0.4f, 1200.0f},     // アマモリ: a splash
 };
 
-std::vector<float> render_place(int kind) {
+Recipe place_recipe(int kind) {
     const PlaceColour& c = PLACE_COLOURS[kind];
-    Rng rng{0x706c6163ULL + static_cast<uint64_t>(kind)};
-    auto out = silence(0.25f);
-    add_tone(out, {0.0f, 0.05f, c.note_hz * 0.5f, c.note_hz, 0.8f, 0.02f});
-    add_tone(out, {0.03f, 0.22f, c.note_hz, c.note_hz, 0.6f, 0.07f, c.square, c.vibrato});
-    add_tone(out, {0.03f, 0.22f, c.note_hz * 2.0f, c.note_hz * 2.0f, 0.15f, 0.04f});
-    if (c.crackle > 0)
-        add_noise(out, {0.0f, 0.12f, c.crackle_hz, c.crackle_hz * 0.6f, c.crackle, 0.03f}, rng);
-    return finish(out, 0.5f);
+    Recipe recipe = {0.25f,
+                     0.5f,
+                     3,
+                     {tone({0.0f, 0.05f, c.note_hz * 0.5f, c.note_hz, 0.8f, 0.02f}),
+                      tone({0.03f, 0.22f, c.note_hz, c.note_hz, 0.6f, 0.07f, c.square, c.vibrato}),
+                      tone({0.03f, 0.22f, c.note_hz * 2.0f, c.note_hz * 2.0f, 0.15f, 0.04f})}};
+    if (c.crackle > 0) {
+        recipe.layers[recipe.layer_count++] =
+            noise(0.0f, 0.12f, c.crackle_hz, c.crackle_hz * 0.6f, c.crackle, 0.03f);
+    }
+    return recipe;
 }
 
-template <int KIND>
-std::vector<float> render_place_kind() {
-    return render_place(KIND);
-}
-
-std::vector<float> render_refused() {
-    auto out = silence(0.2f);
-    add_tone(out, {0.0f, 0.08f, 196.0f, 185.0f, 1.0f, 0.08f, 0.7f});
-    add_tone(out, {0.1f, 0.1f, 147.0f, 139.0f, 1.0f, 0.08f, 0.7f});
-    return finish(out, 0.4f);
-}
-
-std::vector<float> render_orb() {
-    auto out = silence(0.45f);
-    add_tone(out, {0.0f, 0.3f, 1318.5f, 1318.5f, 0.8f, 0.08f});
-    add_tone(out, {0.07f, 0.38f, 1975.5f, 1975.5f, 0.9f, 0.12f});
-    add_tone(out, {0.07f, 0.38f, 3951.0f, 3951.0f, 0.2f, 0.05f});
-    return finish(out, 0.5f);
-}
-
-std::vector<float> render_gate() {
-    Rng rng{0x67617465ULL};
-    auto out = silence(0.9f);
-    const float notes[] = {523.3f, 659.3f, 784.0f, 1046.5f};
-    for (int k = 0; k < 4; ++k) add_tone(out, {0.08f * k, 0.9f - 0.08f * k, notes[k], notes[k], 0.6f, 0.3f});
-    add_noise(out, {0.0f, 0.6f, 300.0f, 4000.0f, 0.5f, 0.3f}, rng);
-    return finish(out, 0.55f);
-}
-
-std::vector<float> render_clear() {
-    auto out = silence(1.3f);
-    const float notes[] = {523.3f, 659.3f, 784.0f, 1046.5f};
-    for (int k = 0; k < 3; ++k) add_tone(out, {0.1f * k, 0.14f, notes[k], notes[k], 0.7f, 0.1f, 0.3f});
-    add_tone(out, {0.3f, 1.0f, notes[3], notes[3], 0.8f, 0.4f, 0.3f});
-    add_tone(out, {0.3f, 1.0f, notes[1], notes[1], 0.4f, 0.4f});
-    add_tone(out, {0.3f, 1.0f, notes[2], notes[2], 0.4f, 0.4f});
-    return finish(out, 0.55f);
-}
-
-std::vector<float> render_failure() {
-    auto out = silence(0.8f);
-    add_tone(out, {0.0f, 0.8f, 440.0f, 110.0f, 1.0f, 0.35f, 0.4f, 0.02f});
-    add_tone(out, {0.0f, 0.8f, 466.2f, 116.5f, 0.5f, 0.3f, 0.0f, 0.02f});
-    return finish(out, 0.45f);
-}
-
-std::vector<float> render_boss_hit() {
-    Rng rng{0x68697421ULL};
-    auto out = silence(0.18f);
-    add_tone(out, {0.0f, 0.18f, 330.0f, 180.0f, 0.8f, 0.05f, 0.5f});
-    add_noise(out, {0.0f, 0.1f, 5000.0f, 2000.0f, 1.0f, 0.02f}, rng);
-    return finish(out, 0.45f);
-}
-
-std::vector<float> render_boss_defeat() {
-    Rng rng{0x6b61626f6f6dULL};
-    auto out = silence(1.8f);
-    add_noise(out, {0.0f, 1.8f, 3000.0f, 120.0f, 1.0f, 0.5f}, rng);
-    add_tone(out, {0.0f, 1.2f, 110.0f, 40.0f, 1.0f, 0.4f});
-    add_noise(out, {0.25f, 1.4f, 2000.0f, 150.0f, 0.6f, 0.4f}, rng);
-    return finish(out, 0.7f);
-}
-
-std::vector<float> render_menu_move() {
-    auto out = silence(0.05f);
-    add_tone(out, {0.0f, 0.05f, 1760.0f, 1760.0f, 1.0f, 0.012f});
-    return finish(out, 0.3f);
-}
-
-std::vector<float> render_confirm() {
-    auto out = silence(0.18f);
-    add_tone(out, {0.0f, 0.07f, 880.0f, 880.0f, 1.0f, 0.04f, 0.2f});
-    add_tone(out, {0.06f, 0.12f, 1318.5f, 1318.5f, 1.0f, 0.05f, 0.2f});
-    return finish(out, 0.4f);
-}
-
-std::vector<float> render_cancel() {
-    auto out = silence(0.18f);
-    add_tone(out, {0.0f, 0.07f, 880.0f, 880.0f, 1.0f, 0.04f, 0.2f});
-    add_tone(out, {0.06f, 0.12f, 587.3f, 587.3f, 1.0f, 0.05f, 0.2f});
-    return finish(out, 0.4f);
-}
-
-const ActionSound SOUNDS[] = {
-    {"ジャンプ.wav", render_jump},
-    {"着地.wav", render_landing},
-    {"設置アシバ.wav", render_place_kind<0>},
-    {"設置ゴーストタン.wav", render_place_kind<1>},
-    {"設置スウジ.wav", render_place_kind<2>},
-    {"設置ロック.wav", render_place_kind<3>},
-    {"設置グラビール.wav", render_place_kind<4>},
-    {"設置ファイアール.wav", render_place_kind<5>},
-    {"設置ビリガー.wav", render_place_kind<6>},
-    {"設置アマモリ.wav", render_place_kind<7>},
-    {"設置不可.wav", render_refused},
-    {"解放玉取得.wav", render_orb},
-    {"ゲート開放.wav", render_gate},
-    {"ルームクリア.wav", render_clear},
-    {"失敗.wav", render_failure},
-    {"ボス命中.wav", render_boss_hit},
-    {"ボス撃破.wav", render_boss_defeat},
-    {"カーソル移動.wav", render_menu_move},
-    {"決定.wav", render_confirm},
-    {"キャンセル.wav", render_cancel},
+constexpr const char* FILE_NAMES[] = {
+    "ジャンプ.wav",     "着地.wav",         "設置アシバ.wav",     "設置ゴーストタン.wav",
+    "設置スウジ.wav",   "設置ロック.wav",   "設置グラビール.wav", "設置ファイアール.wav",
+    "設置ビリガー.wav", "設置アマモリ.wav", "設置不可.wav",       "解放玉取得.wav",
+    "ゲート開放.wav",   "ルームクリア.wav", "失敗.wav",           "ボス命中.wav",
+    "ボス撃破.wav",     "カーソル移動.wav", "決定.wav",           "キャンセル.wav",
 };
+static_assert(sizeof FILE_NAMES / sizeof FILE_NAMES[0] ==
+              2 + PLACE_KINDS + sizeof OTHER_SOUNDS / sizeof OTHER_SOUNDS[0]);
 
 }  // namespace
 
-const ActionSound* action_sounds() {
-    return SOUNDS;
+int action_sound_count() {
+    return static_cast<int>(sizeof FILE_NAMES / sizeof FILE_NAMES[0]);
 }
 
-int action_sound_count() {
-    return static_cast<int>(sizeof SOUNDS / sizeof SOUNDS[0]);
+const char* action_sound_name(int index) {
+    return FILE_NAMES[index];
+}
+
+std::vector<float> render_action_sound(int index) {
+    // Each sound has a noise seed of its own, so none depends on another's.
+    const uint64_t seed = 0x6e75696b61ULL + static_cast<uint64_t>(index);
+    if (index == 0) return render_recipe(JUMP, seed);
+    if (index == 1) return render_recipe(LANDING, seed);
+    if (index < 2 + PLACE_KINDS) return render_recipe(place_recipe(index - 2), seed);
+    return render_recipe(OTHER_SOUNDS[index - 2 - PLACE_KINDS], seed);
 }
 
 }  // namespace sound_pack

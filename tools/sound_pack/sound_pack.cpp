@@ -72,12 +72,12 @@ int pack_file_count() {
 }
 
 const char* pack_file_name(int index) {
-    return index < FILE_COUNT ? FILES[index].name : action_sounds()[index - FILE_COUNT].file_name;
+    return index < FILE_COUNT ? FILES[index].name : action_sound_name(index - FILE_COUNT);
 }
 
 bool make_pack_file(int index, std::vector<uint8_t>* bytes, std::string* error) {
     if (index >= FILE_COUNT) {
-        *bytes = encode_wav(action_sounds()[index - FILE_COUNT].render());
+        *bytes = encode_wav(render_action_sound(index - FILE_COUNT));
         return true;
     }
     const PackFile& file = FILES[index];
