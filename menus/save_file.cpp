@@ -114,7 +114,10 @@ bool read_slot_word(int slot, int32_t& word) {
 bool stage_file(const char* name, const uint8_t* bytes, size_t size) {
     char temp[FILE_NAME_SIZE];
     temp_file_name(name, temp, sizeof temp);
-    const int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    // Only a new regular file of ours: a link planted under the temporary name is
+    // removed, never written through.
+    ::unlink(temp);
+    const int fd = ::open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     const bool written = write_all(fd, bytes, size) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;

@@ -3,6 +3,7 @@
 // with a notice on screen.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -171,6 +172,18 @@ TEST_F(Controls, AnUnreadableSettingsFileGivesTheDefaultsWithANotice) {
     EXPECT_EQ(settings.music_volume, 100);
     world.scene = SCENE_TO_TITLE;
     EXPECT_NE(drawn_in_one_frame().find("設定ファイルを読み込めませんでした"), std::string::npos);
+}
+
+TEST_F(Controls, TheSettingsFileIsNeverWrittenThroughALink) {
+    std::ofstream("outside") << "keep";
+    for (const char* planted : {"settings.txt.new", "settings.txt"}) {
+        SCOPED_TRACE(planted);
+        ASSERT_EQ(symlink("outside", planted), 0);
+        EXPECT_TRUE(write_settings_file(Settings{40, 60}));
+        EXPECT_EQ(dir.read("outside"), "keep");
+        EXPECT_NE(dir.read(SETTINGS_FILE_NAME).find("music 40\neffects 60\n"), std::string::npos);
+        std::remove(SETTINGS_FILE_NAME);
+    }
 }
 
 }  // namespace
