@@ -71,8 +71,21 @@ void advance_water(StageObject& o) {
                        0);
 }
 
+// Orbs are drawn after every other object (draw_orbs), so that one lying in
+// fire, thunder or water shows over it.
 void advance_orb(StageObject& o) {
-    draw_centred(o, gimmick(OBJ_ORB, next_anim_frame(o)));
+    next_anim_frame(o);
+}
+
+// The frame next_anim_frame returned last.
+int32_t shown_anim_frame(const StageObject& o) {
+    return (o.param1 == 0 ? ANIM_CYCLE - 1 : o.param1 - 1) / ANIM_FRAME_LENGTH;
+}
+
+void draw_orbs() {
+    for (const StageObject& o : world.stage_objects) {
+        if (o.x != EMPTY_X && o.type == OBJ_ORB) draw_centred(o, gimmick(OBJ_ORB, shown_anim_frame(o)));
+    }
 }
 
 bool gate_open() {
@@ -238,6 +251,7 @@ void update_stage_objects() {
         if (o.x == EMPTY_X) continue;
         if (touches_heroine(o)) behaviour.touch(i);
     }
+    draw_orbs();
 }
 
 void draw_block(int32_t width, int32_t x, int32_t y, int32_t height) {
