@@ -2,8 +2,8 @@
 // back buffer makes SDL scale the whole picture into a surface of its full size
 // before clipping; a lake drawn as 64 clipped columns so scaled 64 full-screen
 // pictures a frame. Here only the pixels inside the clip are made, by SDL's own
-// rules (nearest pixel, or linear for smoothed pictures), and SDL blends them:
-// the picture comes out the same.
+// linear filtering (stretched pictures are always smoothed), and SDL blends
+// them: the picture comes out the same.
 #include <algorithm>
 
 #include "platform/kit_state.h"
@@ -44,12 +44,6 @@ SDL_Texture* scratch(PixelKind kind) {
 
 bool inside_back_buffer(const SDL_Rect& rect) {
     return rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= CANVAS_W && rect.y + rect.h <= CANVAS_H;
-}
-
-// Pixel i of n stretched from m: SDL steps through the source in 16.16 fixed
-// point from half a step in, wrapping as its counters do.
-Uint32 source_index(Uint32 step, int i) {
-    return (step / 2 + static_cast<Uint32>(i) * step) >> 16;
 }
 
 // Linear filtering weighs two neighbouring source pixels in 128ths; SDL puts
@@ -110,17 +104,6 @@ const Uint32* source_row(const SDL_Surface* source, const SDL_Rect& part, int ro
 
 // The visible window (first_x, first_y, made.w x made.h) of the stretch of part
 // to target, written into pixels.
-void stretch_nearest(const SDL_Surface* source, const SDL_Rect& part, const SDL_Rect& target, int first_x,
-                     int first_y, const SDL_Rect& made, Uint8* pixels, int pitch) {
-    const Uint32 step_x = (static_cast<Uint32>(part.w) << 16) / static_cast<Uint32>(target.w);
-    const Uint32 step_y = (static_cast<Uint32>(part.h) << 16) / static_cast<Uint32>(target.h);
-    for (int y = 0; y < made.h; y++) {
-        const Uint32* from = source_row(source, part, static_cast<int>(source_index(step_y, first_y + y)));
-        auto* to = reinterpret_cast<Uint32*>(pixels + y * static_cast<size_t>(pitch));
-        for (int x = 0; x < made.w; x++) to[x] = from[source_index(step_x, first_x + x)];
-    }
-}
-
 void stretch_linear(const SDL_Surface* source, const SDL_Rect& part, const SDL_Rect& target, int first_x,
                     int first_y, const SDL_Rect& made, Uint8* pixels, int pitch) {
     static LinearTap columns[CANVAS_W];
@@ -145,7 +128,7 @@ bool draw_stretched_part(PictureFile& file, const SDL_Rect& part, bool transpare
     const PixelKind kind = kind_drawn(file, transparent);
     SDL_Texture* drawn = kind == PIXELS_OPAQUE ? file.opaque : file.with_alpha;
     SDL_ScaleMode scale_mode = SDL_ScaleModeNearest;
-    if (SDL_GetTextureScaleMode(drawn, &scale_mode) != 0) return false;
+    if (SDL_GetTextureScaleMode(drawn, &scale_mode) != 0 || scale_mode != SDL_ScaleModeLinear) return false;
 
     SDL_Rect visible;
     if (!SDL_IntersectRect(&target, &kit.clip, &visible)) return true;  // nothing of it shows
@@ -157,9 +140,8 @@ bool draw_stretched_part(PictureFile& file, const SDL_Rect& part, bool transpare
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, &made, &pixels, &pitch) != 0) return false;
-    const auto stretch = scale_mode == SDL_ScaleModeNearest ? stretch_nearest : stretch_linear;
-    stretch(source, part, target, visible.x - target.x, visible.y - target.y, made, static_cast<Uint8*>(pixels),
-            pitch);
+    stretch_linear(source, part, target, visible.x - target.x, visible.y - target.y, made,
+                   static_cast<Uint8*>(pixels), pitch);
     SDL_UnlockTexture(texture);
     apply_texture_blend(texture, transparent);
     SDL_RenderCopy(kit.renderer, texture, &made, &visible);
