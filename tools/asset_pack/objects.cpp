@@ -233,12 +233,12 @@ void paint_glass(const PictureJob& job) {
             y += std::sin(a) * length / 3;
             cairo_line_to(cr, x, y);
         }
-        stroke_px(cr, hex(0x1a3a58), 1.2);
+        stroke_px(cr, hex(0x1a3a58), 2.0);
     }
     if (job.frame >= 2) {
         for (int ring = 1; ring < job.frame; ring++) {
             circle_path(cr, ix, iy, ring * 7.0);
-            stroke_px(cr, hex(0x1a3a58), 0.8, 0.7);
+            stroke_px(cr, hex(0x1a3a58), 1.4, 0.7);
         }
     }
 }
