@@ -193,8 +193,9 @@ void paint_background(const PictureJob& job) {
 
 // ---- Title, logo and splash -------------------------------------------------------------
 
-// The title screen: the heroine on a hill at dawn with her nuika floating round;
-// the right side stays dark for the menu's white text.
+// The title screen: the heroine on a hill at night, her nuika in an arc above
+// the logo (drawn over this at (320, 220), 420 x 160); the right side stays dark
+// for the menu's white text and vu stands clear of both at the lower left.
 void paint_title(const PictureJob& job) {
     cairo_t* cr = job.cr;
     draw_month_scenery(cr, 9);
@@ -206,19 +207,19 @@ void paint_title(const PictureJob& job) {
     cairo_paint(cr);
     cairo_pattern_destroy(shade_right);
     cairo_save(cr);
-    cairo_translate(cr, 150, 440);
-    cairo_scale(cr, 9, 9);
+    cairo_translate(cr, 110, 465);
+    cairo_scale(cr, 8, 8);
     VuLook look;
     look.stride = 0.5;
     look.arm = -2.2;
     draw_vu(cr, look);
     cairo_restore(cr);
-    // Tokens in an arc over her head.
     for (int kind = 0; kind < NUIKA_KIND_COUNT; kind++) {
-        const double a = M_PI * (1.05 + 0.9 * kind / 7.0);
+        const double t = kind / 7.0;
+        const double x = 110 + 420 * t, y = 92 - 50 * std::sin(M_PI * t);
         cairo_save(cr);
-        cairo_translate(cr, 160 + 120 * std::cos(a) - 18, 330 + 90 * std::sin(a) * 1.3 - 18);
-        cairo_scale(cr, 0.72, 0.72);
+        cairo_translate(cr, x - 20, y - 20);
+        cairo_scale(cr, 0.8, 0.8);
         draw_nuika_token(cr, kind, 0);
         cairo_restore(cr);
     }
