@@ -145,7 +145,7 @@ void free_pictures() {
         if (file.with_alpha != nullptr) SDL_DestroyTexture(file.with_alpha);
         for (SDL_Surface* pixels : file.stretch_pixels) SDL_FreeSurface(pixels);
     }
-    free_stretch_scratch();
+    free_stretched_copies();
     kit.picture_files.clear();
     kit.pictures.clear();
 }
