@@ -104,7 +104,8 @@ void paint_story(const PictureJob& job) {
     caption_shade(cr, job.width);
 }
 
-// Each portrait has a pose of its own, with the nuika where it matters to it.
+// Each portrait has a pose of its own, with the nuika where it matters to it
+// (in kind order).
 struct PortraitPose {
     double x, feet_y, scale;
     double turn;  // radians about her feet
@@ -116,10 +117,10 @@ struct PortraitPose {
 
 constexpr PortraitPose POSES[NUIKA_KIND_COUNT] = {
     {140, 262, 14, 0, false, 0.2, -0.5, 0, false, 140, 302, 1.6},      // アシバ: standing on it
-    {95, 345, 18, -0.22, false, -0.4, -2.9, 0, false, 215, 110, 1.3},  // ゴーストタン: startled
+    {125, 345, 18, -0.22, false, -0.4, -2.9, 0, false, 220, 100, 1.3},  // ゴーストタン: startled
     {100, 345, 18, 0.05, false, 1.0, -1.4, 0, false, 210, 235, 1.5},   // スウジ: behind her shield
-    {150, 40, 16, M_PI, true, 0.5, -2.4, 0, false, 140, 290, 1.4},     // グラビール: upside down
     {85, 345, 18, 0.35, false, 1.0, -1.6, 0, false, 212, 296, 1.7},    // ロック: pushing it
+    {150, 40, 16, M_PI, true, 0.5, -2.4, 0, false, 140, 290, 1.4},     // グラビール: upside down
     {125, 300, 17, -0.12, false, -1.0, -3.0, 1.0, false, 222, 92, 1.2},  // ファイアール: leaping
     {175, 345, 18, 0, true, 0.3, -2.7, 0, false, 78, 96, 1.4},         // ビリガー: holding it high
     {140, 345, 17, 0, false, 0, -2.9, 0, true, 140, 74, 1.5},          // アマモリ: under it, at rest
