@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/asset_pack/creature_kit.h"
 #include "tools/asset_pack/painters.h"
 
