@@ -57,12 +57,13 @@ constexpr PictureRun RUNS[] = {
     {"雷vu.png", 4, 24, 32, paint_heroine_walk, ELEMENT_THUNDER},
     {"水vu.png", 4, 24, 32, paint_heroine_walk, ELEMENT_WATER},
     {"クリア.png", 9, 320, 120, paint_clear_banner, 0},
-    {"vuシ.png", 5, 40, 40, paint_heroine_failure, FAIL_STRUCK},
-    {"vu死ざん.png", 5, 40, 40, paint_heroine_failure, FAIL_CUT},
-    {"vu死せん.png", 5, 40, 40, paint_heroine_failure, FAIL_SHOCKED},
-    {"vu死水.png", 5, 40, 40, paint_heroine_failure, FAIL_DROWNED},
-    {"vu死火.png", 5, 40, 40, paint_heroine_failure, FAIL_BURNED},
-    {"vu死雷.png", 5, 40, 40, paint_heroine_failure, FAIL_ELECTROCUTED},
+    // Failures: her figure at the walking pictures' on-screen size, and room round it.
+    {"vuシ.png", 5, 80, 80, paint_heroine_failure, FAIL_STRUCK},
+    {"vu死ざん.png", 5, 80, 80, paint_heroine_failure, FAIL_CUT},
+    {"vu死せん.png", 5, 80, 80, paint_heroine_failure, FAIL_SHOCKED},
+    {"vu死水.png", 5, 80, 80, paint_heroine_failure, FAIL_DROWNED},
+    {"vu死火.png", 5, 80, 80, paint_heroine_failure, FAIL_BURNED},
+    {"vu死雷.png", 5, 80, 80, paint_heroine_failure, FAIL_ELECTROCUTED},
 
     // Enemies, sized to their hit circles.
     {"ショットン.png", 1, SMALL, SMALL, paint_creature, ENEMY_SHOTTON},
@@ -103,10 +104,10 @@ constexpr PictureRun RUNS[] = {
     // Stage objects.
     {"岩.png", 12, 64, 64, paint_rock_texture, 1},  // frame n: month n + 1
     {"水.png", 1, 100, 100, paint_water, 0},        // radius 50 at scale 1 (radius x 0.02)
-    {"解放玉.png", 1, 18, 18, paint_orb, 0},
-    {"解放玉1-2.png", 1, 18, 18, paint_orb, 1},
-    {"解放玉1-3.png", 1, 18, 18, paint_orb, 2},
-    {"解放玉1-4.png", 1, 18, 18, paint_orb, 3},
+    {"解放玉.png", 1, 36, 36, paint_orb, 0},  // hit radius 5, drawn large to be seen
+    {"解放玉1-2.png", 1, 36, 36, paint_orb, 1},
+    {"解放玉1-3.png", 1, 36, 36, paint_orb, 2},
+    {"解放玉1-4.png", 1, 36, 36, paint_orb, 3},
     {"ゲート.png", 1, 68, 68, paint_gate, 0},
     {"ゲート1-2.png", 1, 68, 68, paint_gate, 1},
     {"ゲート1-3.png", 1, 68, 68, paint_gate, 2},
