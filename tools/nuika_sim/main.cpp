@@ -12,6 +12,7 @@
 #include "core/world.h"
 #include "tools/nuika_sim/events.h"
 #include "tools/nuika_sim/options.h"
+#include "tools/nuika_sim/room_entry.h"
 #include "tools/nuika_sim/script.h"
 #include "tools/nuika_sim/trace.h"
 #include "tools/nuika_sim/world_fields.h"
@@ -51,14 +52,6 @@ bool script_takes_snapshots(const Script& script) {
         if (step.input.keys[KEY_W] || (step.input.pad_buttons & (1 << 7))) return true;
     }
     return false;
-}
-
-// As if the stage select had confirmed room N.
-void enter_room(int room) {
-    world.stage_no = room;
-    world.selected_stage = room % 100;
-    world.play_time = 0;
-    world.scene = SCENE_START_STAGE;
 }
 
 std::string event_text(const Options& options, bool happened) {
