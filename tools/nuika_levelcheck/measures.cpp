@@ -238,7 +238,7 @@ std::vector<std::vector<HeldInput>> one_frame_variants(const std::vector<HeldInp
         }
         return length;
     };
-    for (size_t f = std::max<size_t>(begin + 1, 2); f < end && f < inputs.size(); f++) {
+    for (size_t f = begin + 1; f < end && f < inputs.size(); f++) {
         if (same_input(inputs[f], inputs[f - 1])) continue;
         // Earlier: the new input starts at f - 1; a one-frame input before it moves back whole.
         std::vector<HeldInput> earlier = inputs;
