@@ -72,8 +72,10 @@ TEST(LevelLab, OneFrameVariantsMoveEachChangeAndKeepOneFramePresses) {
     ASSERT_EQ(variants.size(), expected.size());
     for (size_t v = 0; v < variants.size(); v++) {
         for (size_t f = 0; f < inputs.size(); f++) {
-            EXPECT_EQ(variants[v][f].keys[KEY_X], expected[v][f].keys[KEY_X]) << "variant " << v << " frame " << f;
-            EXPECT_EQ(variants[v][f].keys[KEY_LEFT], expected[v][f].keys[KEY_LEFT]) << "variant " << v << " frame " << f;
+            EXPECT_EQ(variants[v][f].keys[KEY_X], expected[v][f].keys[KEY_X])
+                << "variant " << v << " frame " << f;
+            EXPECT_EQ(variants[v][f].keys[KEY_LEFT], expected[v][f].keys[KEY_LEFT])
+                << "variant " << v << " frame " << f;
         }
     }
     // Changes outside the room's frames are left alone.

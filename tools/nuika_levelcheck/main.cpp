@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,7 +41,8 @@ bool parse_lab_options(int argc, char** argv, LabOptions& options) {
         } else if (option == "--json") {
             options.json = value;
         } else if (option == "--stage" && !value.empty() && value.size() < 3 &&
-                   value.find_first_not_of("0123456789") == std::string::npos && std::stoi(value) < STAGE_COUNT) {
+                   value.find_first_not_of("0123456789") == std::string::npos &&
+                   std::stoi(value) < STAGE_COUNT) {
             options.stages.push_back(std::stoi(value));
         } else {
             return false;
@@ -111,14 +113,15 @@ int main(int argc, char** argv) {
     std::vector<StageFigures> stages;
     for (const auto& [stage, script] : scripts) stages.push_back(measure_stage(stage, script, LabSettings{}));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double processor_seconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     kit_end();
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(scratch);
 
-    std::fputs(report_table(stages, seconds).c_str(), stdout);
+    std::fputs(report_table(stages, seconds, processor_seconds).c_str(), stdout);
     if (!options.json.empty()) {
         std::ofstream json(options.json, std::ios::binary);
-        json << report_json(stages, seconds);
+        json << report_json(stages, seconds, processor_seconds);
         if (!json) {
             std::fprintf(stderr, "nuika-levelcheck: cannot write %s\n", options.json.c_str());
             return 2;

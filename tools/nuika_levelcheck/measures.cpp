@@ -27,7 +27,9 @@ void release(HeldInput& input, ButtonKeys button) {
     input.pad_buttons &= ~button.pad_bit;
 }
 
-bool same_input(const HeldInput& a, const HeldInput& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_input(const HeldInput& a, const HeldInput& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 std::vector<HeldInput> script_inputs(const Script& script) {
     std::vector<HeldInput> inputs;
@@ -129,7 +131,8 @@ void measure_boss_idle(const StageRun& run, const RoomSpan& span, RoomFigures& f
     for (size_t i = span.begin; i < span.gate; i++) {
         if (run.records[i].placed_kind >= 0) last_placement = i + 1;
     }
-    const std::vector<HeldInput> variant(run.inputs.begin(), run.inputs.begin() + static_cast<long>(last_placement));
+    const std::vector<HeldInput> variant(run.inputs.begin(),
+                                         run.inputs.begin() + static_cast<long>(last_placement));
     const long wait = static_cast<long>(span.end - span.begin) + run.settings.boss_wait;
     figures.idle_survives = run.room_clears(span, variant, wait);
 }
@@ -142,7 +145,8 @@ void measure_fragility(const StageRun& run, const RoomSpan& span, RoomFigures& f
     }
 }
 
-RoomFigures measure_room(const StageRun& run, const RoomSpan& span, size_t index, const PlayResult& recorded) {
+RoomFigures measure_room(const StageRun& run, const RoomSpan& span, size_t index,
+                         const PlayResult& recorded) {
     RoomFigures figures;
     figures.room = span.room;
     figures.frames = static_cast<long>(span.gate - span.begin);
@@ -178,7 +182,8 @@ void measure_luck(const Script& script, const LabSettings& settings, const std::
     for (int shift = 1; shift <= settings.max_shift; shift++) {
         std::vector<HeldInput> shifted(static_cast<size_t>(shift), HeldInput{});
         shifted.insert(shifted.end(), inputs.begin(), inputs.end());
-        const int32_t broken = play({script.room, script.seed, script.sets}, shifted, {}).broken_room(script.room);
+        const int32_t broken =
+            play({script.room, script.seed, script.sets}, shifted, {}).broken_room(script.room);
         if (broken < 0) continue;
         figures.shifts_broken.push_back(shift);
         if (RoomFigures* room = room_of(figures, broken)) room->shifts_broken.push_back(shift);
@@ -232,7 +237,8 @@ std::vector<std::vector<HeldInput>> one_frame_variants(const std::vector<HeldInp
     const auto run_length = [&](size_t from, int direction) {
         size_t length = 1;
         for (long i = static_cast<long>(from) + direction;
-             i >= 0 && static_cast<size_t>(i) < inputs.size() && same_input(inputs[static_cast<size_t>(i)], inputs[from]);
+             i >= 0 && static_cast<size_t>(i) < inputs.size() &&
+             same_input(inputs[static_cast<size_t>(i)], inputs[from]);
              i += direction) {
             length++;
         }

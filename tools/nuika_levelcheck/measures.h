@@ -14,8 +14,8 @@ struct RoomFigures {
     int32_t placed[NUIKA_KIND_COUNT] = {};
     int32_t stock[NUIKA_KIND_COUNT] = {};
     bool boss = false;
-    bool alone_clears = false;     // started on its own with what a player carries in
-    bool stripped_clears = false;  // every cursor frame idle: must be false
+    bool alone_clears = false;          // started on its own with what a player carries in
+    bool stripped_clears = false;       // every cursor frame idle: must be false
     std::vector<int> kinds_not_needed;  // placed kinds whose placements can all go
     bool idle_survives = false;         // boss rooms: placements, then nothing, still clears
     int fragility_variants = 0;

@@ -72,7 +72,8 @@ PlayResult play(const PlayStart& start, const std::vector<HeldInput>& inputs, co
                               -1};
         if (limits.record && scene_before == SCENE_START_STAGE) result.carried.push_back(carried_state());
         if (!run_frame(PACE_NONE)) break;
-        if (world.next_slot != slot_before) record.placed_kind = static_cast<int8_t>(world.nuika.kind[slot_before]);
+        if (world.next_slot != slot_before)
+            record.placed_kind = static_cast<int8_t>(world.nuika.kind[slot_before]);
         if (limits.record) result.records.push_back(record);
         if (event_happened(ROOM_CLEAR, scene_before, world.scene)) {
             result.cleared.push_back(room);

@@ -24,7 +24,7 @@ struct FrameRecord {
 };
 
 struct PlayLimits {
-    long idle_after = 0;          // idle frames played once the inputs run out
+    long idle_after = 0;           // idle frames played once the inputs run out
     int32_t stop_after_room = -1;  // stop as soon as this room is cleared
     bool record = false;           // fill PlayResult::records
 };

@@ -13,5 +13,6 @@ double spearman(const std::vector<double>& a, const std::vector<double>& b);
 // Per stage: the mean of its ranks by frames, placements and kinds used.
 std::vector<double> effort_scores(const std::vector<StageFigures>& stages);
 
-std::string report_table(const std::vector<StageFigures>& stages, double seconds);
-std::string report_json(const std::vector<StageFigures>& stages, double seconds);
+// seconds: wall-clock time of the measuring; processor_seconds: of the processor.
+std::string report_table(const std::vector<StageFigures>& stages, double seconds, double processor_seconds);
+std::string report_json(const std::vector<StageFigures>& stages, double seconds, double processor_seconds);
