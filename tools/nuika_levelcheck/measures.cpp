@@ -68,7 +68,8 @@ int count_stars(const char* difficulty) {
     return stars;
 }
 
-// The recorded inputs up to the room's start, then the room's own.
+// The recorded inputs from the stage's start to the end of the room's clear, which
+// every variant of the room changes within the room's own frames.
 std::vector<HeldInput> up_to_room(const std::vector<HeldInput>& inputs, const RoomSpan& span) {
     return {inputs.begin(), inputs.begin() + static_cast<long>(span.end)};
 }
