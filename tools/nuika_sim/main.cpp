@@ -13,6 +13,7 @@
 #include "platform/kit.h"
 #include "tools/nuika_sim/events.h"
 #include "tools/nuika_sim/options.h"
+#include "tools/nuika_sim/room_entry.h"
 #include "tools/nuika_sim/script.h"
 #include "tools/nuika_sim/trace.h"
 #include "tools/nuika_sim/world_fields.h"
@@ -52,14 +53,6 @@ bool script_takes_snapshots(const Script& script) {
         if (step.input.keys[KEY_W] || (step.input.pad_buttons & (1 << 7))) return true;
     }
     return false;
-}
-
-// As if the stage select had confirmed room N.
-void enter_room(int room) {
-    world.stage_no = room;
-    world.selected_stage = room % 100;
-    world.play_time = 0;
-    world.scene = SCENE_START_STAGE;
 }
 
 // Files named on the command line are where the caller started, also when
