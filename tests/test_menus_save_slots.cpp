@@ -22,18 +22,6 @@ class SaveSlots : public FreshGame {
         reset_scene();
     }
 
-    // One frame of the screen `scene` with the cursor on `item` and `keys`
-    // pressed this frame.
-    static void press_on(int32_t scene, int item, std::initializer_list<uint8_t> keys) {
-        world.scene = scene;
-        world.menu_cursor = item;
-        hold_keys(keys);
-        update_hold_counters();
-        run_scene_handler();
-        release_all_keys();
-        update_hold_counters();
-    }
-
     static void write_file(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
     }
