@@ -22,7 +22,7 @@ void save_snapshot_if_requested() {
         if (name_taken(path)) continue;
         const int saved = save_screen_bmp(0, 0, SCREEN_W, SCREEN_H, path);
         if (saved == SNAPSHOT_TAKEN) continue;  // taken since we looked
-        if (saved != 0) show_notice("スクリーンショットを保存できません");
+        if (saved != 0) show_notice("スクリーンショットを保存できませんでした");
         return;
     }
 }

@@ -196,7 +196,7 @@ TEST_F(HostileFolder, AScreenshotThatCannotBeWrittenIsReportedOnScreenAndUsesUpN
     write_file("../スクリーンショット", "a file where the folder should be");
     world.scene = SCENE_TITLE;
     press_snapshot_key();
-    EXPECT_TRUE(contains(notice_drawn(), "スクリーンショットを保存できません"));
+    EXPECT_TRUE(contains(notice_drawn(), "スクリーンショットを保存できませんでした"));
 
     // With the folder back, number 0 is the one written.
     fs::remove("../スクリーンショット");
@@ -233,7 +233,7 @@ TEST_F(HostileFolder, WritesCutShortByAFullDiskLeaveNoPartOfAFileAndAreReported)
     std::signal(SIGXFSZ, previous_handler);
     EXPECT_TRUE(contains(save_notice, "セーブできませんでした"));
     EXPECT_TRUE(contains(story_notice, "テキストを書き出せませんでした"));
-    EXPECT_TRUE(contains(snapshot_notice, "スクリーンショットを保存できません"));
+    EXPECT_TRUE(contains(snapshot_notice, "スクリーンショットを保存できませんでした"));
     EXPECT_EQ(out, "ファイルオープンエラー\nもう一度セーブしてください\nテキスト出力ミス\n");
     EXPECT_EQ(read_file("save_data0.dat"), old_slot);
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
@@ -419,7 +419,7 @@ TEST_F(HostileFolder, ForeignValuesAreShownAsPlayCouldLeaveThemAndAShortSlotIsLa
         for (const std::string& call : log.of("draw_text_format")) labels += call;
         EXPECT_TRUE(contains(labels, "セーブ１　1月4日までクリア"));
         EXPECT_TRUE(contains(labels, "セーブ２　読み込めないデータ"));
-        EXPECT_TRUE(contains(labels, "セーブ３　0月0日までクリア"));
+        EXPECT_TRUE(contains(labels, "セーブ３　データなし"));
     }
     {
         world.stage_no = 0;
