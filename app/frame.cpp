@@ -1,11 +1,11 @@
-// The frame loop's body: input, the scene, the pause notice, presenting, pacing
+// The frame loop's body: input, the scene, the pause and file notices, presenting, pacing
 // and the screenshot step, in that order.
 #include "app/frame.h"
 
 #include "core/input.h"
 #include "app/scenes.h"
 #include "app/sound_cues.h"
-#include "menus/notice.h"
+#include "core/screen_notice.h"
 #include "menus/pause_screen.h"
 #include "menus/room_hint.h"
 #include "platform/kit.h"

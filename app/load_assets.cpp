@@ -5,7 +5,7 @@
 #include "app/startup.h"
 #include "core/assets.h"
 #include "core/input.h"
-#include "menus/notice.h"
+#include "core/screen_notice.h"
 #include "menus/sound_volumes.h"
 #include "menus/save_slots.h"
 #include "menus/settings_file.h"

@@ -219,6 +219,7 @@ struct SaveData {
 struct SlotSummary {
     int32_t month = 0;
     int32_t sunday = 0;
+    int32_t unreadable = 0;  // 1: the file is there but too short to load
 };
 
 // ---- The world ----------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include "core/world.h"
 #include "menus/controls_text.h"
 #include "menus/menu_screen.h"
-#include "menus/notice.h"
+#include "core/screen_notice.h"
 #include "menus/settings_file.h"
 #include "menus/sound_volumes.h"
 #include "platform/kit.h"

@@ -1,9 +1,8 @@
 #include "menus/save_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -45,29 +44,6 @@ void visit_words(Record& data, Visit visit) {
 }
 static_assert(BEST_TIMES_OFFSET + 4 * STAGE_ROWS * BEST_TIME_SLOTS == SAVE_DATA_BYTES);
 
-void temp_file_name(const char* name, char* temp, size_t size) {
-    std::snprintf(temp, size, "%s.new", name);
-}
-
-bool write_all(int fd, const uint8_t* bytes, size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written <= 0) return false;
-        bytes += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// Makes the rename itself survive a power loss. A file system that cannot sync
-// a directory still keeps the rename atomic, so a failure here is not an error.
-void sync_working_directory() {
-    const int dir = ::open(".", O_RDONLY | O_DIRECTORY);
-    if (dir < 0) return;
-    ::fsync(dir);
-    ::close(dir);
-}
-
 }  // namespace
 
 void encode_save_data(const SaveData& data, uint8_t bytes[SAVE_DATA_BYTES]) {
@@ -82,21 +58,11 @@ void slot_file_name(int slot, char* name, size_t size) {
     std::snprintf(name, size, "save_data%d.dat", slot);
 }
 
-bool read_file_head(const char* name, uint8_t* bytes, size_t capacity, size_t& got) {
-    FILE* file = std::fopen(name, "rb");
-    if (!file) return false;
-    got = std::fread(bytes, 1, capacity, file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
-}
-
 bool read_slot_file(int slot, SaveData& data) {
     char name[32];
     slot_file_name(slot, name, sizeof name);
     uint8_t bytes[SAVE_DATA_BYTES];
-    size_t got = 0;
-    if (!read_file_head(name, bytes, sizeof bytes, got) || got != sizeof bytes) return false;
+    if (read_file_head(name, bytes, sizeof bytes) != SAVE_DATA_BYTES) return false;
     decode_save_data(bytes, data);
     return true;
 }
@@ -105,40 +71,17 @@ bool read_slot_word(int slot, int32_t& word) {
     char name[32];
     slot_file_name(slot, name, sizeof name);
     uint8_t bytes[4];
-    size_t got = 0;
-    if (!read_file_head(name, bytes, sizeof bytes, got) || got != sizeof bytes) return false;
+    if (read_file_head(name, bytes, sizeof bytes) != sizeof bytes) return false;
     word = get_word(bytes);
     return true;
 }
 
-bool stage_file(const char* name, const uint8_t* bytes, size_t size) {
-    char temp[FILE_NAME_SIZE];
-    temp_file_name(name, temp, sizeof temp);
-    // Only a new regular file of ours: a link planted under the temporary name is
-    // removed, never written through.
-    ::unlink(temp);
-    const int fd = ::open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    const bool written = write_all(fd, bytes, size) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed) return true;
-    ::unlink(temp);
-    return false;
-}
-
-bool commit_file(const char* name) {
-    char temp[FILE_NAME_SIZE];
-    temp_file_name(name, temp, sizeof temp);
-    if (::rename(temp, name) != 0) {
-        ::unlink(temp);
-        return false;
-    }
-    sync_working_directory();
-    return true;
-}
-
-bool replace_file(const char* name, const uint8_t* bytes, size_t size) {
-    return stage_file(name, bytes, size) && commit_file(name);
+SlotFileState slot_file_state(int slot) {
+    char name[32];
+    slot_file_name(slot, name, sizeof name);
+    const int64_t size = regular_file_size(name);
+    if (size < 0) return SLOT_FILE_NONE;
+    return size < SAVE_DATA_BYTES ? SLOT_FILE_SHORT : SLOT_FILE_WHOLE;
 }
 
 bool stage_slot_file(int slot, const SaveData& data, int32_t trailer) {

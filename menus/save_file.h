@@ -26,24 +26,18 @@ bool read_slot_file(int slot, SaveData& data);
 // file does not open or holds fewer than four bytes.
 bool read_slot_word(int slot, int32_t& word);
 
+// Whether the slot's file could be loaded: SLOT_FILE_NONE when there is no
+// regular file of that name, SLOT_FILE_SHORT when it is too short for a record.
+enum SlotFileState { SLOT_FILE_NONE, SLOT_FILE_SHORT, SLOT_FILE_WHOLE };
+SlotFileState slot_file_state(int slot);
+
 // A save in two steps, so that a crash at any moment leaves either the old or the
 // new file whole: stage_slot_file writes the whole new file beside the old one
 // and flushes it to disk; commit_slot_file renames it over the old one. Each
-// returns false on any failure, leaving the old file as it was.
+// returns false on any failure, leaving the old file as it was. Nothing is
+// ever written through a link planted under either name.
 bool stage_slot_file(int slot, const SaveData& data, int32_t trailer);
 bool commit_slot_file(int slot);
 
 // Both steps.
 bool write_slot_file(int slot, const SaveData& data, int32_t trailer);
-
-// The same two steps for any small file of the working directory (the temporary
-// file is the name with ".new" added), and both at once.
-constexpr size_t FILE_NAME_SIZE = 64;
-bool stage_file(const char* name, const uint8_t* bytes, size_t size);
-bool commit_file(const char* name);
-bool replace_file(const char* name, const uint8_t* bytes, size_t size);
-
-// Reads up to capacity bytes from the start of a file, setting got to how many
-// there were. False when the file does not open or reading it fails (errno
-// then says why).
-bool read_file_head(const char* name, uint8_t* bytes, size_t capacity, size_t& got);

@@ -1,10 +1,9 @@
 #include "menus/settings_file.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "menus/save_file.h"
+#include "platform/files.h"
 
 Settings settings;
 
@@ -54,10 +53,9 @@ bool parse(char* text, Settings& read) {
 SettingsRead read_settings_file(Settings& read) {
     read = Settings{};
     uint8_t bytes[MOST_BYTES + 1];
-    size_t got = 0;
-    if (!read_file_head(SETTINGS_FILE_NAME, bytes, MOST_BYTES, got)) {
-        return errno == ENOENT ? SETTINGS_MISSING : SETTINGS_UNREADABLE;
-    }
+    const int64_t head = read_file_head(SETTINGS_FILE_NAME, bytes, MOST_BYTES);
+    if (head < 0) return name_taken(SETTINGS_FILE_NAME) ? SETTINGS_UNREADABLE : SETTINGS_MISSING;
+    const auto got = static_cast<size_t>(head);
     bytes[got] = 0;
     Settings parsed;
     const bool whole = got < MOST_BYTES && std::memchr(bytes, 0, got) == nullptr;

@@ -1,5 +1,7 @@
 #include "menus/stage_select.h"
 
+#include <algorithm>
+
 #include "core/assets.h"
 #include "core/input.h"
 #include "menus/controls_text.h"
@@ -73,10 +75,13 @@ void draw_stage_lines() {
 
 void draw_records(int stage) {
     const uint32_t gold = make_colour(255, 235, 100);
-    draw_text_format(50, 290, gold, fonts.font_small, "クリアした回数　%d", world.save.stage_clears[stage]);
+    // A record from a foreign file may hold what play never produces: shown as
+    // play could have left it, stored as it is.
+    draw_text_format(50, 290, gold, fonts.font_small, "クリアした回数　%d",
+                     std::max(world.save.stage_clears[stage], 0));
     for (int place = 0; place < 5; place++) {
         const BestTimeLine& line = BEST_TIME_LINES[place];
-        const TimeDisplay time = time_pads(world.save.best_times[stage][place]);
+        const TimeDisplay time = time_pads(std::max(world.save.best_times[stage][place], 0));
         draw_text_format(50, line.y, gold, line.small_font ? fonts.font_small : fonts.font_main, line.format,
                          time.pad1, time.minutes, time.pad2, time.seconds, time.pad3, time.counter);
     }
@@ -105,6 +110,7 @@ void stage_select() {
     }
     if (world.hold[BUTTON_SLOW] == 1) world.scene = SCENE_TO_TITLE;
     if (world.hold[BUTTON_PAUSE] > 20 && world.hold[BUTTON_SUICIDE] > 20) {
-        world.save.highest_cleared = UNLOCK_ALL_BUT_LAST;
+        // It opens stages; it never takes progress away.
+        world.save.highest_cleared = std::max(world.save.highest_cleared, UNLOCK_ALL_BUT_LAST);
     }
 }

@@ -2,13 +2,11 @@
 // pictures and music, and fresh memory faulted in page by page costs more than
 // the reading itself; so whole files go into one large reservation that the
 // system may back with huge pages, handed out front to back and freed at once.
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstring>
+#include <new>
 
+#include "platform/files.h"
 #include "platform/kit_state.h"
 
 namespace {
@@ -37,16 +35,6 @@ uint8_t* take_from_arena(size_t size) {
     return taken;
 }
 
-bool read_all(int fd, uint8_t* into, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::read(fd, into + done, size - done);
-        if (got <= 0) return false;
-        done += static_cast<size_t>(got);
-    }
-    return true;
-}
-
 }  // namespace
 
 void release_byte_arena() {
@@ -64,23 +52,24 @@ void FileBytes::clear() {
 
 bool FileBytes::read(const char* path, size_t limit) {
     clear();
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info = {};
-    bool read = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
-    if (read) {
-        const auto file_size = static_cast<size_t>(info.st_size);
-        const size_t size = limit > 0 && limit < file_size ? limit : file_size;
-        uint8_t* into = limit > 0 ? nullptr : take_from_arena(size);
-        if (into == nullptr) {
-            owned_.reset(new uint8_t[size]);
-            into = owned_.get();
-        }
-        read = read_all(fd, into, size);
-        data_ = into;
-        size_ = size;
+    const int64_t file_size = regular_file_size(path);
+    // Anything larger than any asset of the game is refused before a byte is
+    // read: a huge or sparse file must not cost the start-up its memory.
+    if (file_size <= 0 || static_cast<uint64_t>(file_size) > ASSET_FILE_LIMIT) return false;
+    const auto whole = static_cast<size_t>(file_size);
+    const size_t size = limit > 0 && limit < whole ? limit : whole;
+    uint8_t* into = limit > 0 ? nullptr : take_from_arena(size);
+    if (into == nullptr) {
+        owned_.reset(new (std::nothrow) uint8_t[size]);
+        into = owned_.get();
+        if (into == nullptr) return false;
     }
-    close(fd);
-    if (!read) clear();
-    return read;
+    // A file that shrank since its size was taken is as unreadable as a short one.
+    if (read_file_head(path, into, size) != static_cast<int64_t>(size)) {
+        clear();
+        return false;
+    }
+    data_ = into;
+    size_ = size;
+    return true;
 }

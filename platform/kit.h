@@ -140,7 +140,10 @@ void kit_set_held_input(const HeldInput& input);
 
 // ---- Screenshots and pictures for tools ----------------------------------------
 
-int save_screen_bmp(int x1, int y1, int x2, int y2, const char* path);  // 0 on success
+// Writes the region as a new BMP file: 0 on success, 1 when the name is
+// already taken (by anything, a link included: nothing is written over), -1
+// on failure, which leaves no file behind.
+int save_screen_bmp(int x1, int y1, int x2, int y2, const char* path);
 int save_screen_png(const char* path);  // the whole back buffer; 0 on success
 
 // ---- Recording every kit call (tests and the runner's draw log) ----------------

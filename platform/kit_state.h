@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,10 @@ constexpr int SOUND_HANDLE_BASE = 0x200000;
 constexpr int FONT_HANDLE_BASE = 0x300000;
 constexpr int HANDLE_RANGE = 0x100000;
 
+// The most bytes an asset file may have: many times the largest picture, effect
+// or track of the game. A larger file is treated as missing.
+constexpr uint64_t ASSET_FILE_LIMIT = uint64_t{32} << 20;
+
 // A file's bytes, read whole at load (or only its head when that is all that
 // is needed). Whole files live in the byte arena until kit_end.
 class FileBytes {
@@ -26,8 +31,8 @@ class FileBytes {
     const uint8_t* data() const { return data_; }
     size_t size() const { return size_; }
     void clear();
-    // Reads path (at most limit bytes when limit is not 0); false when the file
-    // cannot be read or is empty.
+    // Reads path (at most limit bytes when limit is not 0); false when it is no
+    // regular file, is empty or larger than ASSET_FILE_LIMIT, or cannot be read.
     bool read(const char* path, size_t limit);
 
    private:
@@ -114,6 +119,13 @@ inline bool canvas_active() {
 
 // The picture a handle names, or nullptr.
 Picture* find_picture(int handle);
+
+// The longest side a picture may have: every picture of the game is at most
+// 640 x 480, and a larger one is treated as missing rather than decoded.
+constexpr int64_t PICTURE_SIDE_LIMIT = 4096;
+// Whether the header of a PNG, JPEG or BMP file gives a size of at most
+// PICTURE_SIDE_LIMIT each way (false when it gives none).
+bool picture_size_allowed(const FileBytes& bytes);
 
 // A picture file's bytes decoded as ARGB (has_alpha: the file had alpha or a
 // colour key), and that picture without its alpha channel; nullptr on failure.

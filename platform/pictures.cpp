@@ -24,7 +24,8 @@ bool looks_like_picture(const FileBytes& bytes) {
 // Index of a new picture file holding path's bytes, or -1 (counted as missing).
 int add_picture_file(const char* path) {
     PictureFile file = {};
-    if (path == nullptr || !file.bytes.read(path, 0) || !looks_like_picture(file.bytes)) {
+    if (path == nullptr || !file.bytes.read(path, 0) || !looks_like_picture(file.bytes) ||
+        !picture_size_allowed(file.bytes)) {
         count_missing_file(path != nullptr ? path : "", false);
         return -1;
     }

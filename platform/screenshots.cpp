@@ -1,6 +1,9 @@
 // Pictures of the back buffer, written as BMP or PNG files.
 #include <SDL2/SDL_image.h>
 
+#include <vector>
+
+#include "platform/files.h"
 #include "platform/kit_state.h"
 #include "platform/record.h"
 
@@ -20,6 +23,20 @@ SDL_Surface* copy_back_buffer(const SDL_Rect& region) {
     return picture;
 }
 
+// The picture as a BMP file in memory, written only as a new file of its own,
+// so a planted link or someone else's file is never written over.
+int write_new_bmp(SDL_Surface* picture, const char* path) {
+    // Room for the largest header SDL writes and four bytes a pixel.
+    std::vector<uint8_t> bytes(1024 + static_cast<size_t>(picture->w) * picture->h * 4);
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) return NEW_FILE_FAILED;
+    const bool encoded = SDL_SaveBMP_RW(picture, rw, 0) == 0;
+    const Sint64 size = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    if (!encoded || size <= 0) return NEW_FILE_FAILED;
+    return create_new_file(path, bytes.data(), static_cast<size_t>(size));
+}
+
 }  // namespace
 
 int save_screen_bmp(int x1, int y1, int x2, int y2, const char* path) {
@@ -30,7 +47,7 @@ int save_screen_bmp(int x1, int y1, int x2, int y2, const char* path) {
     if (!kit.running || path == nullptr || !SDL_IntersectRect(&screen, &asked, &region)) return -1;
     SDL_Surface* picture = copy_back_buffer(region);
     if (picture == nullptr) return -1;
-    const int result = SDL_SaveBMP(picture, path) == 0 ? 0 : -1;
+    const int result = write_new_bmp(picture, path);
     SDL_FreeSurface(picture);
     return result;
 }

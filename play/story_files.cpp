@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/cp932.h"
-#include "play/story_texts.h"
+#include "core/screen_notice.h"
 #include "core/world.h"
+#include "platform/files.h"
+#include "play/story_texts.h"
 
 namespace {
 
@@ -28,14 +30,12 @@ std::string file_block(const StoryPiece& piece) {
 void write_story_file() {
     for (const StoryPiece& piece : STORY_PIECES) {
         if (piece.stage != world.selected_stage) continue;
-        FILE* file = std::fopen(piece.file_name, "wb");
-        if (!file) {
-            std::fputs("テキスト出力ミス\n", stdout);
-            return;
-        }
         const std::string block = file_block(piece);
-        std::fwrite(block.data(), 1, block.size(), file);
-        std::fclose(file);
+        // Written like a save: whole or not at all, never through a link.
+        if (!replace_file(piece.file_name, reinterpret_cast<const uint8_t*>(block.data()), block.size())) {
+            std::fputs("テキスト出力ミス\n", stdout);
+            show_notice("テキストを書き出せませんでした");
+        }
         return;
     }
 }

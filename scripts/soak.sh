@@ -7,7 +7,12 @@
 #      replaced by a zero-byte file, and by its first half;
 #   3. with the working directory and the screenshot folder unwritable: saves,
 #      loads and story files must fail with their message on standard output
-#      and leave no file behind, screenshots silently.
+#      and leave no file behind, screenshots silently;
+#   4. in a hostile game folder: links to files outside it, FIFOs, folders, a
+#      link to /dev/zero, a 64 GiB sparse file and pictures whose headers claim
+#      millions of pixels, where the game reads and writes, and slots with broken
+#      bindings or too short to load. It must reach every screen, and nothing
+#      outside the folder may change.
 # usage: scripts/soak.sh BUILD_DIR [FRAMES]   (BUILD_DIR holds the nuika-monkey and
 #        nuika-assets builds; FRAMES defaults to 300000)
 set -euo pipefail
@@ -76,3 +81,53 @@ fi
 echo "read-only: $(grep -c "もう一度セーブしてください" "$scratch/read-only.out") saves," \
     "$(grep -c "もう一度ロードしてください" "$scratch/read-only.out") loads and" \
     "$(grep -c "テキスト出力ミス" "$scratch/read-only.out") story files refused with their message"
+
+# 4. The hostile folder. A first frame lets the monkey write its slots; the
+# plants then go in around them, and the soak keeps them.
+game="$(make_game hostile "$scratch/pack")"
+outside="$scratch/outside"
+mkdir -p "$outside"
+echo "the player's own file" >"$outside/target.txt"
+"$monkey" --workdir "$game/nuika" --frames 1 >/dev/null
+(
+    cd "$game/nuika"
+    mkdir save_data0.dat                      # a folder: never loads, saves fail
+    mkfifo save_data1.dat                     # a FIFO: missing
+    head -c 100 save_data2.dat >short && mv short save_data2.dat   # too short to load
+    # Full progress with bindings that would lock every control.
+    { head -c 404 save_data3.dat; printf '\x00\x00\x00\x80%.0s' 1 2 3 4 5 6; tail -c +429 save_data3.dat; } >broken
+    mv broken save_data3.dat
+    cp save_data4.dat "$outside/slot.dat" && ln -sf "$outside/slot.dat" save_data4.dat
+    ln -s "$outside/target.txt" save_data4.dat.new
+    ln -s "$outside/target.txt" 2ペジョン.txt
+    ln -s "$outside/made-by-the-game" 1vu.txt
+    ln "$outside/target.txt" 3グロウ.txt
+    mkfifo 12ヨタ.txt.new
+    ln -s "$outside/made-by-the-game" ../スクリーンショット/スナップ0.bmp
+    mkfifo ../スクリーンショット/スナップ1.bmp
+    cd ../Graph
+    rm -f vu.png 岩.png 背景.jpg タイトル画面.png スナップ/スナップ0.bmp
+    mkfifo vu.png
+    truncate -s 64G 岩.png
+    # 54 bytes claiming 10,000,000 x 480; a PNG of 16,384 x 16,384; a JPEG of 30,000 x 30,000.
+    { printf 'BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00'
+      printf '\x80\x96\x98\x00\xe0\x01\x00\x00\x01\x00\x18\x00'; head -c 24 /dev/zero; } >スナップ/スナップ0.bmp
+    printf '\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x40\x00\x00\x00\x40\x00\x08\x06\x00\x00\x00' >タイトル画面.png
+    printf '\xff\xd8\xff\xc0\x00\x11\x08\x75\x30\x75\x30\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01' >背景.jpg
+    head -c 22000 /dev/zero >>背景.jpg
+    cd ../Sound
+    rm -f 声.wav 空中終了.mp3 雷.wav
+    ln -s /dev/zero 声.wav
+    mkfifo 空中終了.mp3
+    mkdir 雷.wav
+)
+outside_now() { (cd "$outside" && find . | sort && sha256sum ./*); }
+outside_before="$(outside_now)"
+run hostile "$game" --seed 7 --frames "$frames" --keep-slots --require-coverage
+run hostile-drawn "$game" --seed 8 --frames $((drawn_frames / 2)) --keep-slots --draw
+if [[ "$(outside_now)" != "$outside_before" ]]; then
+    echo "soak hostile FAILED: files outside the game folder changed"
+    exit 1
+fi
+echo "hostile: $(grep -c "もう一度セーブしてください" "$scratch/hostile.out") saves and" \
+    "$(grep -c "もう一度ロードしてください" "$scratch/hostile.out") loads refused; nothing outside the folder changed"

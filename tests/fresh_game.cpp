@@ -1,9 +1,12 @@
 #include "tests/fresh_game.h"
 
+#include "app/scenes.h"
 #include "core/input.h"
+#include "core/screen_notice.h"
 
 void FreshGame::SetUp() {
     reset_world();
+    clear_notice();
     set_default_bindings();
     release_all_keys();
     seed_random(1);
@@ -16,6 +19,16 @@ void FreshGame::hold_keys(std::initializer_list<uint8_t> keys) {
 }
 
 void FreshGame::release_all_keys() { kit_set_held_input(HeldInput{}); }
+
+void FreshGame::press_on(int32_t scene, int item, std::initializer_list<uint8_t> keys) {
+    world.scene = scene;
+    world.menu_cursor = item;
+    hold_keys(keys);
+    update_hold_counters();
+    run_scene_handler();
+    release_all_keys();
+    update_hold_counters();
+}
 
 namespace {
 void record(const char* json_fields, void* context) {

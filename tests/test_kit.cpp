@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,7 @@ class KitCanvas : public FreshGame {
     // The back buffer as the screenshot operation writes it.
     Bmp screen() {
         const std::string path = dir.path() + "/screen.bmp";
+        std::filesystem::remove(path);
         EXPECT_EQ(save_screen_bmp(0, 0, 640, 480, path.c_str()), 0);
         return read_bmp(path);
     }

@@ -113,19 +113,23 @@ TEST_F(StageSelect, ConfirmWhileARoomNumberIsComingDownStartsNothing) {
     EXPECT_EQ(world.selected_stage, 46);
 }
 
-TEST_F(StageSelect, PauseAndGiveUpHeldTogetherOverTwentyFramesSetProgressTo46) {
-    world.save.highest_cleared = 50;
-    world.stage_no = 50;
+TEST_F(StageSelect, PauseAndGiveUpHeldTogetherOverTwentyFramesOpenStagesUpTo46AndNeverTakeProgress) {
+    world.save.highest_cleared = 30;
+    world.stage_no = 30;
     for (int i = 0; i < 20; i++) frame({KEY_A, KEY_D});
-    EXPECT_EQ(world.save.highest_cleared, 50);
+    EXPECT_EQ(world.save.highest_cleared, 30);
     frame({KEY_A, KEY_D});
     EXPECT_EQ(world.save.highest_cleared, 46);
-    // Stages 48 to 51 are closed to rightward movement again.
     release_all_keys();
     update_hold_counters();
     world.stage_no = 47;
     frame({KEY_RIGHT});
-    EXPECT_EQ(world.stage_no, 47);
+    EXPECT_EQ(world.stage_no, 47);  // 48 is still closed
+
+    // Progress beyond 46 stays.
+    world.save.highest_cleared = 50;
+    for (int i = 0; i < 21; i++) frame({KEY_A, KEY_D});
+    EXPECT_EQ(world.save.highest_cleared, 50);
 }
 
 TEST_F(StageSelect, EveryStageWritesItsFiveLinesInTheGamesFormat) {

@@ -27,6 +27,7 @@ class Runner : public ::testing::Test {
 TEST_F(Runner, BadArgumentsAndScriptsExitWithTwoAndSayWhy) {
     script("5 x+banana\n");
     std::ofstream("directive-late.txt") << "1 -\nroom 3\n";
+    std::ofstream("room-past-the-stage.txt") << "room 446\n1 -\n";
     const struct {
         std::string arguments;
         std::string message;
@@ -44,6 +45,13 @@ TEST_F(Runner, BadArgumentsAndScriptsExitWithTwoAndSayWhy) {
         {"--show nothing_here", "nothing_here"},
         {"--show best_times[3][6]", "best_times[3][6]"},
         {"--workdir /no/such/folder", "/no/such/folder"},
+        // Only regular files are read: these would never end.
+        {"--input /dev/zero", "/dev/zero"},
+        {"--input .", "not a readable regular file"},
+        // Only rooms of the table start.
+        {"--room 52", "no room 52"},
+        {"--room 9999999", "no room 9999999"},
+        {"--input room-past-the-stage.txt", "no room 446"},
     };
     for (const auto& c : cases) {
         const RunnerResult r = run_runner(c.arguments);

@@ -54,8 +54,12 @@ bool write_file(const char* name, const uint8_t* data, size_t size) {
     return std::fclose(file) == 0 && written;
 }
 
-// Loading takes the first 2,828 bytes as they are, or refuses a shorter file whole.
+// Loading takes the first 2,828 bytes as they are, or refuses a shorter file
+// whole; stored bindings that would leave the live ones unusable are dropped
+// (stored as none) and the live ones are always six different buttons.
 void check_loaded(const uint8_t* data, size_t size, const SaveData& before) {
+    constexpr size_t BINDINGS_AT = 404;
+    constexpr size_t BINDINGS_BYTES = 4 * EDITABLE_BINDING_COUNT;
     uint8_t now[SAVE_DATA_BYTES];
     encode_save_data(world.save, now);
     uint8_t expected[SAVE_DATA_BYTES];
@@ -64,7 +68,17 @@ void check_loaded(const uint8_t* data, size_t size, const SaveData& before) {
     } else {
         encode_save_data(before, expected);
     }
-    if (std::memcmp(now, expected, SAVE_DATA_BYTES) != 0) __builtin_trap();
+    static constexpr uint8_t NONE_STORED[BINDINGS_BYTES] = {};
+    const bool bindings_kept = std::memcmp(now + BINDINGS_AT, expected + BINDINGS_AT, BINDINGS_BYTES) == 0;
+    const bool bindings_dropped = std::memcmp(now + BINDINGS_AT, NONE_STORED, BINDINGS_BYTES) == 0;
+    std::memcpy(now + BINDINGS_AT, expected + BINDINGS_AT, BINDINGS_BYTES);
+    if (std::memcmp(now, expected, SAVE_DATA_BYTES) != 0 || !(bindings_kept || bindings_dropped)) __builtin_trap();
+    int32_t seen = 0;
+    for (int j = 0; j < EDITABLE_BINDING_COUNT; j++) {
+        const int32_t b = world.bindings[FIRST_EDITABLE_BUTTON + j];
+        if (b < PAD_BUTTON_1 || b > PAD_BUTTON_6 || (b & (b - 1)) != 0 || (seen & b) != 0) __builtin_trap();
+        seen |= b;
+    }
 }
 
 void show_key_config() {

@@ -47,6 +47,7 @@ bool write_stage_previews(const std::string& dir, int frames) {
     for (int stage = 0; stage < STAGE_COUNT; stage++) {
         draw_room_after(stage, frames);
         const std::string path = dir + "/スナップ" + std::to_string(stage) + ".bmp";
+        std::filesystem::remove(path, ec);  // the kit writes only new files
         if (save_screen_bmp(0, 0, SCREEN_W, SCREEN_H, path.c_str()) != 0) return false;
     }
     return true;

@@ -4,13 +4,14 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "app/frame.h"
 #include "app/startup.h"
 #include "core/world.h"
+#include "platform/files.h"
 #include "platform/kit.h"
+#include "play/room_table.h"
 #include "tools/nuika_sim/events.h"
 #include "tools/nuika_sim/options.h"
 #include "tools/nuika_sim/room_entry.h"
@@ -38,12 +39,27 @@ int fail(const std::string& message) {
     return EXIT_BAD_ARGUMENTS;
 }
 
-bool read_file(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
+constexpr int64_t SCRIPT_LIMIT = int64_t{64} << 20;
+
+// Regular files only, and of a size a script can have: /dev/zero, a FIFO or a
+// folder given by mistake is refused rather than read for ever.
+bool read_script_file(const std::string& path, std::string& text, std::string& error) {
+    const int64_t size = regular_file_size(path.c_str());
+    if (size < 0) {
+        error = "cannot read script " + path + " (not a readable regular file)";
+        return false;
+    }
+    if (size > SCRIPT_LIMIT) {
+        error = "script " + path + " is larger than 64 MiB";
+        return false;
+    }
+    text.resize(static_cast<size_t>(size));
+    const int64_t got = read_file_head(path.c_str(), reinterpret_cast<uint8_t*>(text.data()), text.size());
+    if (got < 0) {
+        error = "cannot read script " + path;
+        return false;
+    }
+    text.resize(static_cast<size_t>(got));
     return true;
 }
 
@@ -83,7 +99,7 @@ int main(int argc, char** argv) {
     Script script;
     if (!options.input_path.empty()) {
         std::string text;
-        if (!read_file(options.input_path, text)) return fail("cannot read script " + options.input_path);
+        if (!read_script_file(options.input_path, text, error)) return fail(error);
         if (!parse_script(text, script, error)) return fail(options.input_path + ": " + error);
     }
     if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) {
@@ -105,7 +121,11 @@ int main(int argc, char** argv) {
     if (draw_log.file) kit_set_recorder(write_draw_call, &draw_log);
 
     start_game();
-    if (options.has_room || script.has_room) enter_room(options.has_room ? options.room : script.room);
+    if (options.has_room || script.has_room) {
+        const int room = options.has_room ? options.room : script.room;
+        if (find_room(room) == nullptr) return fail("there is no room " + std::to_string(room));
+        enter_room(room);
+    }
     // Command-line assignments come last, so they override the script's.
     std::vector<std::string> sets = script.sets;
     sets.insert(sets.end(), options.sets.begin(), options.sets.end());
