@@ -26,9 +26,10 @@ void show_notice(const char* text) {
 void draw_notice() {
     if (notice.frames_left <= 0) return;
     notice.frames_left--;
-    draw_rect(0, 428, 640, 472, make_colour(0, 0, 0), 1);
-    draw_rect(0, 428, 640, 472, make_colour(200, 255, 200), 0);
-    draw_text_format(8, 434, make_colour(255, 255, 255), fonts.font_main, "%s", notice.text);
+    set_blend_mode(BLEND_ALPHA, 200);
+    draw_rect(0, 446, 640, 474, make_colour(60, 0, 0), 1);
+    set_blend_mode(BLEND_NONE, 0);
+    draw_text_format(12, 452, make_colour(255, 255, 255), fonts.font_small, "%s", notice.text);
 }
 
 void clear_notice() {

@@ -14,11 +14,8 @@
 
 namespace {
 
-constexpr const char* SLOT_LABELS[SAVE_SLOT_COUNT] = {
-    "セーブ１　%d月%d日までクリア", "セーブ２　%d月%d日までクリア", "セーブ３　%d月%d日までクリア",
-    "セーブ４　%d月%d日までクリア", "セーブ５　%d月%d日までクリア",
-};
-constexpr const char* SLOT_NUMBERS[SAVE_SLOT_COUNT] = {"１", "２", "３", "４", "５"};
+constexpr const char* SLOT_NAMES[SAVE_SLOT_COUNT] = {"セーブ１", "セーブ２", "セーブ３", "セーブ４",
+                                                     "セーブ５"};
 constexpr int LEAVE_ITEM = SAVE_SLOT_COUNT;  // "終了", below the five slots
 
 // The player never sees standard output; the text is there for whoever looks.
@@ -33,10 +30,14 @@ void draw_slot_label(int slot) {
     const int y = 170 + 40 * slot;
     if (summary.unreadable != 0) {
         // A date would promise progress that loading cannot give.
-        draw_text_format(110, y, white, fonts.font_main, "セーブ%s　読み込めないデータ", SLOT_NUMBERS[slot]);
-        return;
+        draw_text_format(110, y, white, fonts.font_main, "%s　読み込めないデータ", SLOT_NAMES[slot]);
+    } else if (summary.month == 0) {
+        // Month 0 is a slot with no file, or one saved before anything was cleared.
+        draw_text_format(110, y, white, fonts.font_main, "%s　データなし", SLOT_NAMES[slot]);
+    } else {
+        draw_text_format(110, y, white, fonts.font_main, "%s　%d月%d日までクリア", SLOT_NAMES[slot], summary.month,
+                         summary.sunday);
     }
-    draw_text_format(110, y, white, fonts.font_main, SLOT_LABELS[slot], summary.month, summary.sunday);
 }
 
 // Six different button bits, one per action: anything else leaves some action

@@ -1,5 +1,6 @@
 #include "tests/fresh_game.h"
 
+#include "app/scenes.h"
 #include "core/input.h"
 #include "core/screen_notice.h"
 
@@ -18,6 +19,16 @@ void FreshGame::hold_keys(std::initializer_list<uint8_t> keys) {
 }
 
 void FreshGame::release_all_keys() { kit_set_held_input(HeldInput{}); }
+
+void FreshGame::press_on(int32_t scene, int item, std::initializer_list<uint8_t> keys) {
+    world.scene = scene;
+    world.menu_cursor = item;
+    hold_keys(keys);
+    update_hold_counters();
+    run_scene_handler();
+    release_all_keys();
+    update_hold_counters();
+}
 
 namespace {
 void record(const char* json_fields, void* context) {

@@ -17,6 +17,9 @@ class FreshGame : public ::testing::Test {
     // Hold exactly these keys (DirectInput codes) from now on.
     static void hold_keys(std::initializer_list<uint8_t> keys);
     static void release_all_keys();
+    // One frame of the screen `scene` with the cursor on `item` and `keys`
+    // pressed this frame (released again afterwards).
+    static void press_on(int32_t scene, int item, std::initializer_list<uint8_t> keys);
 };
 
 // Records every kit call made while it lives, one JSON object text per call.

@@ -4,9 +4,11 @@
 // game writes nothing outside its folder, never hangs, never aborts, and tells
 // the player on screen when a file could not be written or loaded.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -113,16 +115,6 @@ class HostileFolder : public FreshGame {
         release_all_keys();
         run_frame(PACE_NONE);
     }
-
-    static void press_on(int32_t scene, int item, std::initializer_list<uint8_t> keys) {
-        world.scene = scene;
-        world.menu_cursor = item;
-        hold_keys(keys);
-        update_hold_counters();
-        run_scene_handler();
-        release_all_keys();
-        update_hold_counters();
-    }
 };
 
 bool contains(const std::string& text, const std::string& part) {
@@ -213,6 +205,42 @@ TEST_F(HostileFolder, AScreenshotThatCannotBeWrittenIsReportedOnScreenAndUsesUpN
     press_snapshot_key();
     EXPECT_TRUE(fs::is_regular_file("../スクリーンショット/スナップ0.bmp"));
     EXPECT_EQ(notice_drawn(), "");
+}
+
+TEST_F(HostileFolder, WritesCutShortByAFullDiskLeaveNoPartOfAFileAndAreReported) {
+    press_on(SCENE_SAVE, 0, {KEY_X});
+    const std::string old_slot = read_file("save_data0.dat");
+    // Files may grow to 100 bytes: every write of the game fails part way.
+    rlimit limit = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full = {100, limit.rlim_max};
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+
+    testing::internal::CaptureStdout();
+    world.save.highest_cleared = 40;
+    press_on(SCENE_SAVE, 0, {KEY_X});
+    const std::string save_notice = notice_drawn();
+    world.selected_stage = 3;
+    write_story_file();
+    const std::string story_notice = notice_drawn();
+    world.scene = SCENE_TITLE;
+    press_snapshot_key();
+    const std::string snapshot_notice = notice_drawn();
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous_handler);
+    EXPECT_TRUE(contains(save_notice, "セーブできませんでした"));
+    EXPECT_TRUE(contains(story_notice, "テキストを書き出せませんでした"));
+    EXPECT_TRUE(contains(snapshot_notice, "スクリーンショットを保存できませんでした"));
+    EXPECT_EQ(out, "ファイルオープンエラー\nもう一度セーブしてください\nテキスト出力ミス\n");
+    EXPECT_EQ(read_file("save_data0.dat"), old_slot);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_empty("../スクリーンショット"));
+    // The number the failed screenshot would have had is the next one written.
+    press_snapshot_key();
+    EXPECT_TRUE(fs::is_regular_file("../スクリーンショット/スナップ0.bmp"));
 }
 
 // ---- Files planted where the game reads ---------------------------------------------
@@ -391,7 +419,7 @@ TEST_F(HostileFolder, ForeignValuesAreShownAsPlayCouldLeaveThemAndAShortSlotIsLa
         for (const std::string& call : log.of("draw_text_format")) labels += call;
         EXPECT_TRUE(contains(labels, "セーブ１　1月4日までクリア"));
         EXPECT_TRUE(contains(labels, "セーブ２　読み込めないデータ"));
-        EXPECT_TRUE(contains(labels, "セーブ３　0月0日までクリア"));
+        EXPECT_TRUE(contains(labels, "セーブ３　データなし"));
     }
     {
         world.stage_no = 0;

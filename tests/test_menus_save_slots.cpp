@@ -22,18 +22,6 @@ class SaveSlots : public FreshGame {
         reset_scene();
     }
 
-    // One frame of the screen `scene` with the cursor on `item` and `keys`
-    // pressed this frame.
-    static void press_on(int32_t scene, int item, std::initializer_list<uint8_t> keys) {
-        world.scene = scene;
-        world.menu_cursor = item;
-        hold_keys(keys);
-        update_hold_counters();
-        run_scene_handler();
-        release_all_keys();
-        update_hold_counters();
-    }
-
     static void write_file(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
     }
@@ -135,8 +123,9 @@ TEST_F(SaveSlots, AHandBuiltFileLoadsFieldByFieldAndBindingsStoredAsZeroStay) {
 
 TEST_F(SaveSlots, LabelsShowTheDateReachedAndIgnoreForeignProgressWords) {
     EXPECT_EQ(drawn_labels().size(), 5u);
+    EXPECT_NE(drawn_labels()[0].find("セーブ１　データなし"), std::string::npos) << drawn_labels()[0];
     for (const std::string& label : drawn_labels()) {
-        EXPECT_NE(label.find("0月0日までクリア"), std::string::npos) << label;
+        EXPECT_NE(label.find("データなし"), std::string::npos) << label;
     }
 
     write_file("save_data2.dat", word_bytes(12, 0, 0, 0) + std::string(SLOT_FILE_BYTES - 4, '\0'));
@@ -149,9 +138,10 @@ TEST_F(SaveSlots, LabelsShowTheDateReachedAndIgnoreForeignProgressWords) {
     EXPECT_EQ(world.slot_summaries[2].month, 4);
     EXPECT_EQ(world.slot_summaries[2].sunday, 5);
     EXPECT_EQ(world.slot_probe, 52);
-    write_file("save_data2.dat", word_bytes(0xFF, 0xFF, 0xFF, 0xFF));
+    write_file("save_data2.dat", word_bytes(0xFF, 0xFF, 0xFF, 0xFF) + std::string(SLOT_FILE_BYTES - 4, '\0'));
     read_slot_summaries();
     EXPECT_EQ(world.slot_summaries[2].month, 0);
+    EXPECT_NE(drawn_labels()[2].find("セーブ３　データなし"), std::string::npos) << drawn_labels()[2];
 
     const struct {
         int progress;

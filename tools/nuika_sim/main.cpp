@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/frame.h"
@@ -13,6 +14,7 @@
 #include "play/room_table.h"
 #include "tools/nuika_sim/events.h"
 #include "tools/nuika_sim/options.h"
+#include "tools/nuika_sim/room_entry.h"
 #include "tools/nuika_sim/script.h"
 #include "tools/nuika_sim/trace.h"
 #include "tools/nuika_sim/world_fields.h"
@@ -69,12 +71,16 @@ bool script_takes_snapshots(const Script& script) {
     return false;
 }
 
-// As if the stage select had confirmed room N.
-void enter_room(int room) {
-    world.stage_no = room;
-    world.selected_stage = room % 100;
-    world.play_time = 0;
-    world.scene = SCENE_START_STAGE;
+// Files named on the command line are where the caller started, also when
+// --workdir moves the game elsewhere: the same as any other command-line tool.
+// (The script is read before the move.)
+void anchor_paths_to_start(Options& options) {
+    auto anchor = [](std::string& path) {
+        if (!path.empty()) path = std::filesystem::absolute(path).string();
+    };
+    anchor(options.trace_path);
+    anchor(options.draw_log_path);
+    for (PngRequest& png : options.pngs) anchor(png.path);
 }
 
 std::string event_text(const Options& options, bool happened) {
@@ -88,6 +94,7 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!parse_options(argc, argv, options, error)) return fail(error + "\n" + USAGE);
+    anchor_paths_to_start(options);
 
     Script script;
     if (!options.input_path.empty()) {
@@ -134,6 +141,9 @@ int main(int argc, char** argv) {
                              : script.steps.empty() ? 1
                                                     : script_length(script);
     ScriptCursor cursor;
+    // The world with its tables in the frame the last room ended, before the
+    // next room's reset empties them.
+    std::string room_end;
     long frame = 0;
     bool happened = false;
     bool running = true;
@@ -151,6 +161,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "nuika-sim: cannot write %s\n", png.path.c_str());
             }
         }
+        if (options.room_end && scene_before == SCENE_PLAY && world.scene != SCENE_PLAY) {
+            room_end = "{\"frame\":" + std::to_string(frame) + "," + trace_fields(true) + "}";
+        }
         happened = event_happened(options.until, scene_before, world.scene);
     }
 
@@ -160,6 +173,7 @@ int main(int argc, char** argv) {
         world_value_json(name, json, error);
         shown += ",\"" + name + "\":" + json;
     }
+    if (options.room_end) shown += ",\"room_end\":" + (room_end.empty() ? "null" : room_end);
     std::printf("{\"frames\":%ld,\"event\":%s,%s%s}\n", frame, event_text(options, happened).c_str(),
                 trace_fields(options.trace_tables).c_str(), shown.c_str());
     kit_set_recorder(nullptr, nullptr);
