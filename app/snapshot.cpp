@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "app/frame.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 
 namespace {
 constexpr int SNAPSHOT_LIMIT = 100;

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "core/assets.h"
+#include "core/world.h"
 #include "menus/calendar.h"
 #include "menus/menu_cursor.h"
 #include "menus/menu_screen.h"
 #include "menus/save_file.h"
 #include "platform/kit.h"
-#include "core/world.h"
 
 namespace {
 

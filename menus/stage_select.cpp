@@ -2,10 +2,10 @@
 
 #include "core/assets.h"
 #include "core/input.h"
+#include "core/world.h"
 #include "menus/stage_info.h"
 #include "platform/kit.h"
 #include "play/hud.h"
-#include "core/world.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "core/assets.h"
-#include "platform/kit.h"
-#include "play/collision.h"
 #include "core/counters.h"
 #include "core/picture_slots.h"
+#include "core/world.h"
+#include "platform/kit.h"
+#include "play/collision.h"
 #include "play/player.h"
 #include "play/stage_flow.h"
-#include "core/world.h"
 
 namespace {
 

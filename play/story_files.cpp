@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/cp932.h"
-#include "play/story_texts.h"
 #include "core/world.h"
+#include "play/story_texts.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <system_error>
 
 #include "core/assets.h"
-#include "pack_version.h"
 #include "core/world.h"
+#include "pack_version.h"
 #include "tools/asset_pack/manifest.h"
 #include "tools/asset_pack/picture_files.h"
 #include "tools/asset_pack/picture_table.h"
