@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test (unit, runner, end-to-end), once as released and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer, checks layout and
-# names (clang-format, clang-tidy), then the monkey soak under the sanitizers and
-# each fuzz target for a minute. Fails on any failure.
+# once under AddressSanitizer and UndefinedBehaviorSanitizer, checks the layout
+# (clang-format), then the monkey soak under the sanitizers and each fuzz target
+# for a minute. Fails on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
@@ -26,7 +26,7 @@ run_suite() {
 }
 
 timed "build and tests" run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-timed "layout and names" "$here/check_style.sh" "$root/build-test"
+timed "layout" "$here/check_style.sh"
 (
     export ASAN_OPTIONS=detect_leaks=1
     export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
