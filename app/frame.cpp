@@ -2,14 +2,15 @@
 // and the screenshot step, in that order.
 #include "app/frame.h"
 
-#include "core/input.h"
 #include "app/scenes.h"
 #include "app/sound_cues.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "core/screen_notice.h"
+#include "core/world.h"
 #include "menus/pause_screen.h"
 #include "menus/room_hint.h"
 #include "platform/kit.h"
-#include "core/world.h"
 
 namespace {
 

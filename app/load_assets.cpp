@@ -6,11 +6,12 @@
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/screen_notice.h"
+#include "core/world.h"
 #include "menus/sound_volumes.h"
 #include "menus/save_slots.h"
 #include "menus/settings_file.h"
+#include "menus/sound_volumes.h"
 #include "platform/kit.h"
-#include "core/world.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ void load_file(const AssetFile& file) {
         case FAMILY_SOUND: *handle = load_sound(path.c_str()); break;
         case FAMILY_BURST_CELLS:
         case FAMILY_GLOW_CELLS:
-            load_image_cells(path.c_str(), BURST_CELLS, 8, 2, BURST_CELL_SIZE, BURST_CELL_SIZE,
-                             handle);
+            load_image_cells(path.c_str(), BURST_CELLS, 8, 2, BURST_CELL_SIZE, BURST_CELL_SIZE, handle);
             break;
         default: *handle = load_image(path.c_str()); break;
     }

@@ -2,15 +2,15 @@
 #include "app/scenes.h"
 
 #include "core/scene_reset.h"
-#include "play/play_frame.h"
+#include "core/world.h"
 #include "menus/ending.h"
 #include "menus/key_config.h"
 #include "menus/save_slots.h"
 #include "menus/stage_select.h"
 #include "menus/title_menu.h"
+#include "play/play_frame.h"
 #include "play/room_definitions.h"
 #include "play/stage_reset.h"
-#include "core/world.h"
 
 namespace {
 

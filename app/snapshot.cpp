@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 
 namespace {
 constexpr int SNAPSHOT_LIMIT = 100;

@@ -17,3 +17,11 @@ void start_game() {
     load_assets();
     reset_scene();
 }
+
+bool start_headless(KitCanvas canvas, uint32_t seed) {
+    kit_select_backend(KIT_OFFSCREEN, canvas);
+    if (kit_init() != 0 || use_back_buffer() != 0) return false;
+    seed_random(seed);
+    start_game();
+    return true;
+}

@@ -113,29 +113,29 @@ constexpr FileRun RUNS[] = {
     {FAMILY_GIMMICK, OBJ_LAKE, 0, "湖.png", 1},
 
     // Shots, row = shot kind.
-    {FAMILY_SHOT, 0, 0, "ガン.png", 1},
-    {FAMILY_SHOT, 1, 0, "ガン.png", 1},
-    {FAMILY_SHOT, 2, 0, "リタルホウ.png", 1},
-    {FAMILY_SHOT, 4, 0, "ホウ.png", 3},
-    {FAMILY_SHOT, 5, 0, "リタルホウ.png", 1},
-    {FAMILY_SHOT, 7, 0, "ホウ.png", 3},
-    {FAMILY_SHOT, 11, 0, "カエン.png", 1},
-    {FAMILY_SHOT, 15, 0, "カエン.png", 1},
-    {FAMILY_SHOT, 19, 0, "ウチ.png", 1},
-    {FAMILY_SHOT, 20, 0, "アイス.png", 1},
-    {FAMILY_SHOT, 23, 0, "ツブ.png", 1},
-    {FAMILY_SHOT, 25, 0, "カクサン.png", 1},
-    {FAMILY_SHOT, 37, 0, "ナイフ.png", 1},
-    {FAMILY_SHOT, 38, 0, "コル1.png", 1},
-    {FAMILY_SHOT, 39, 0, "コル2.png", 1},
-    {FAMILY_SHOT, 40, 0, "コル3.png", 1},
-    {FAMILY_SHOT, 41, 0, "コル4.png", 1},
-    {FAMILY_SHOT, 42, 0, "コル5.png", 1},
-    {FAMILY_SHOT, 43, 0, "コル6.png", 1},
-    {FAMILY_SHOT, 44, 0, "コル7.png", 1},
-    {FAMILY_SHOT, 45, 0, "ライゲキ.png", 3},
-    {FAMILY_SHOT, 46, 0, "ハグルマン.png", 1},
-    {FAMILY_SHOT, 47, 0, "ガン2.png", 1},
+    {FAMILY_SHOT, SHOT_GUN, 0, "ガン.png", 1},
+    {FAMILY_SHOT, SHOT_GUN_SPARE, 0, "ガン.png", 1},
+    {FAMILY_SHOT, SHOT_SPEEDING_SHELL, 0, "リタルホウ.png", 1},
+    {FAMILY_SHOT, SHOT_CANNON_BALL, 0, "ホウ.png", 3},
+    {FAMILY_SHOT, SHOT_STRAIGHT_SHELL, 0, "リタルホウ.png", 1},
+    {FAMILY_SHOT, SHOT_BIG_SHELL, 0, "ホウ.png", 3},
+    {FAMILY_SHOT, SHOT_LARGE_FLAME, 0, "カエン.png", 1},
+    {FAMILY_SHOT, SHOT_FLAME, 0, "カエン.png", 1},
+    {FAMILY_SHOT, SHOT_UCHI, 0, "ウチ.png", 1},
+    {FAMILY_SHOT, SHOT_ICE, 0, "アイス.png", 1},
+    {FAMILY_SHOT, SHOT_GRAIN, 0, "ツブ.png", 1},
+    {FAMILY_SHOT, SHOT_SPREADER, 0, "カクサン.png", 1},
+    {FAMILY_SHOT, SHOT_KNIFE, 0, "ナイフ.png", 1},
+    {FAMILY_SHOT, SHOT_KORU1, 0, "コル1.png", 1},
+    {FAMILY_SHOT, SHOT_KORU2, 0, "コル2.png", 1},
+    {FAMILY_SHOT, SHOT_KORU3, 0, "コル3.png", 1},
+    {FAMILY_SHOT, SHOT_KORU4, 0, "コル4.png", 1},
+    {FAMILY_SHOT, SHOT_KORU5, 0, "コル5.png", 1},
+    {FAMILY_SHOT, SHOT_KORU6, 0, "コル6.png", 1},
+    {FAMILY_SHOT, SHOT_KORU7, 0, "コル7.png", 1},
+    {FAMILY_SHOT, SHOT_LIGHTNING, 0, "ライゲキ.png", 3},
+    {FAMILY_SHOT, SHOT_GEAR, 0, "ハグルマン.png", 1},
+    {FAMILY_SHOT, SHOT_SMALL_BOX, 0, "ガン2.png", 1},
 
     // Single pictures of the title and the HUD.
     {FAMILY_SINGLE, SINGLE_TITLE, 0, "タイトル画面.png", 1},
@@ -267,9 +267,13 @@ const ExpandedCatalogue& catalogue() {
 
 }  // namespace
 
-const AssetFile* catalogue_files() { return catalogue().files; }
+const AssetFile* catalogue_files() {
+    return catalogue().files;
+}
 
-int catalogue_file_count() { return catalogue().count; }
+int catalogue_file_count() {
+    return catalogue().count;
+}
 
 int32_t* catalogue_handle(const AssetFile& file) {
     switch (file.family) {

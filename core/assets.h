@@ -39,13 +39,13 @@ constexpr int ROCK_TEXTURE_ROW = 0;  // slot = chapter (1 to 12)
 constexpr int AGANASAKU_ASLEEP_SLOT = 4;
 
 enum SoundSlot {
-    SOUND_STAGE_MUSIC = 0,       // 空中終了
-    SOUND_BOSS_MUSIC = 1,        // 最強の敵達
-    SOUND_ENDING1_MUSIC = 2,     // 終わりに備えて
-    SOUND_SAFE_MUSIC = 3,        // 安全地帯
-    SOUND_HEAVY_MUSIC = 4,       // 重い戦い
-    SOUND_LAST_BOSS_MUSIC = 5,   // 小さな悪魔の物語
-    SOUND_ENDING2_MUSIC = 6,     // 夜道に見る未来
+    SOUND_STAGE_MUSIC = 0,      // 空中終了
+    SOUND_BOSS_MUSIC = 1,       // 最強の敵達
+    SOUND_ENDING1_MUSIC = 2,    // 終わりに備えて
+    SOUND_SAFE_MUSIC = 3,       // 安全地帯
+    SOUND_HEAVY_MUSIC = 4,      // 重い戦い
+    SOUND_LAST_BOSS_MUSIC = 5,  // 小さな悪魔の物語
+    SOUND_ENDING2_MUSIC = 6,    // 夜道に見る未来
     SOUND_THUNDER = 11,
     SOUND_CRY = 12,
 };

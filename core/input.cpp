@@ -1,9 +1,9 @@
 // Hold counters and default bindings.
 #include "core/input.h"
 
-#include "platform/kit.h"
 #include "core/counters.h"
 #include "core/world.h"
+#include "platform/kit.h"
 
 namespace {
 

@@ -11,4 +11,6 @@ void update_hold_counters();
 
 // A direction or menu key that acts when pressed and again on every frame
 // after it has been held for 24.
-inline bool pressed_or_repeating(int hold) { return hold == 1 || hold > 24; }
+inline bool pressed_or_repeating(int hold) {
+    return hold == 1 || hold > 24;
+}

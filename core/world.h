@@ -129,6 +129,34 @@ enum EnemyType : int32_t {
 };
 constexpr int32_t FIRST_BOSS_TYPE = BOSS_URAVU;
 
+// Shot kinds: the row of a shot's update and hit in the projectile step, and of
+// its pictures in shot_images. Rows between them hold nothing.
+enum ShotKind : int32_t {
+    SHOT_GUN = 0,             // ガン: ショットン's aimed shot
+    SHOT_GUN_SPARE = 1,       // ガン loaded a second time; nothing fires it
+    SHOT_SPEEDING_SHELL = 2,  // リタルホウ: リタルジオ's volley
+    SHOT_CANNON_BALL = 4,     // ホウ: ランチャード's ball
+    SHOT_STRAIGHT_SHELL = 5,  // リタルホウ: アガナサク's crossing shell
+    SHOT_BIG_SHELL = 7,       // ホウ five times enlarged
+    SHOT_LARGE_FLAME = 11,    // カエン: a box of fire
+    SHOT_FLAME = 15,          // カエン: かりゅう's short flame
+    SHOT_UCHI = 19,           // ウチ: spins, then launches
+    SHOT_ICE = 20,            // アイス: slows, launches, homes
+    SHOT_GRAIN = 23,          // ツブ: a grain of a burst shell
+    SHOT_SPREADER = 25,       // カクサン: bursts into grains
+    SHOT_KNIFE = 37,          // ナイフ: a tall sliding blade
+    SHOT_KORU1 = 38,          // コル1: slows, then launches
+    SHOT_KORU2 = 39,          // コル2: random headings
+    SHOT_KORU3 = 40,          // コル3: crawls and dashes
+    SHOT_KORU4 = 41,          // コル4: one fast random heading
+    SHOT_KORU5 = 42,          // コル5: a mine with a growing blast
+    SHOT_KORU6 = 43,          // コル6: zigzags
+    SHOT_KORU7 = 44,          // コル7: homes when near
+    SHOT_LIGHTNING = 45,      // ライゲキ: a standing bolt
+    SHOT_GEAR = 46,           // ハグルマン: オウセンカ's gear
+    SHOT_SMALL_BOX = 47,      // ガン2: 裏vu's small box
+};
+
 // The twelve buttons in the order the hold counters are updated. The six
 // editable ones (jump .. pause) are also the key configuration's lines and the
 // order of the bindings in the save file.

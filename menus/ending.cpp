@@ -1,8 +1,8 @@
 #include "menus/ending.h"
 
 #include "core/assets.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "menus/key_config.h"
 
 #include "core/assets.h"
+#include "core/world.h"
 #include "menus/controls_text.h"
 #include "menus/menu_cursor.h"
 #include "menus/menu_screen.h"
 #include "platform/kit.h"
-#include "core/world.h"
 
 namespace {
 

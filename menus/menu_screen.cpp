@@ -1,8 +1,8 @@
 #include "menus/menu_screen.h"
 
 #include "core/assets.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 
 void draw_screen_heading(const char* text) {
     set_default_font_size(64);

@@ -5,12 +5,12 @@
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/screen_notice.h"
+#include "core/world.h"
 #include "menus/calendar.h"
 #include "menus/menu_cursor.h"
 #include "menus/menu_screen.h"
 #include "menus/save_file.h"
 #include "platform/kit.h"
-#include "core/world.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "core/assets.h"
 #include "core/input.h"
+#include "core/world.h"
 #include "menus/controls_text.h"
 #include "menus/menu_screen.h"
 #include "menus/stage_info.h"
 #include "platform/kit.h"
 #include "play/hud.h"
-#include "core/world.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "core/assets.h"
 #include "core/scene_reset.h"
+#include "core/world.h"
 #include "menus/controls_text.h"
 #include "menus/menu_cursor.h"
 #include "menus/menu_screen.h"
 #include "platform/kit.h"
-#include "core/world.h"
 
 namespace {
 
@@ -17,11 +17,8 @@ struct TitleItem {
 };
 
 constexpr TitleItem ITEMS[] = {
-    {"開始", 250, SCENE_STAGE_SELECT},
-    {"読込", 290, SCENE_LOAD},
-    {"記録", 330, SCENE_SAVE},
-    {"調節", 370, SCENE_KEY_CONFIG},
-    {"終了", 410, SCENE_QUIT},
+    {"開始", 250, SCENE_STAGE_SELECT}, {"読込", 290, SCENE_LOAD}, {"記録", 330, SCENE_SAVE},
+    {"調節", 370, SCENE_KEY_CONFIG},   {"終了", 410, SCENE_QUIT},
 };
 constexpr int LAST_ITEM = 4;
 

@@ -54,22 +54,20 @@ int random_int(int max);  // uniform 0..max inclusive; the same sequence everywh
 int load_image(const char* path);  // PNG, JPEG or BMP; 0 when it cannot be read
 // Cuts a picture into count cells of cell_w x cell_h, left to right, top row
 // first, writing one handle per cell. Returns 0, or -1 when the file is missing.
-int load_image_cells(const char* path, int count, int across, int down, int cell_w, int cell_h,
-                     int* handles);
+int load_image_cells(const char* path, int count, int across, int down, int cell_w, int cell_h, int* handles);
 
 // transparent 1 draws with the picture's alpha (a picture without one comes out
 // whole); 0 ignores alpha and draws every pixel.
 void draw_image(int x, int y, int img, int transparent);
 // About the centre; only mirror == 1 flips left to right.
-void draw_image_rotated(int cx, int cy, double scale, double angle, int img, int transparent,
-                        int mirror);
+void draw_image_rotated(int cx, int cy, double scale, double angle, int img, int transparent, int mirror);
 // Stretched onto the corners top-left, top-right, bottom-right, bottom-left.
 void draw_image_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int img,
                      int transparent);
 void draw_rect(int x1, int y1, int x2, int y2, uint32_t colour, int filled);
 
 enum BlendMode { BLEND_NONE = 0, BLEND_ALPHA = 1, BLEND_ADD = 2 };
-void set_blend_mode(int mode, int amount);  // amount clamped to 0..255; holds until changed
+void set_blend_mode(int mode, int amount);           // amount clamped to 0..255; holds until changed
 void set_clip_rect(int x1, int y1, int x2, int y2);  // (0, 0, 640, 480) restores
 uint32_t make_colour(int r, int g, int b);
 
@@ -112,10 +110,11 @@ enum PadBit : int32_t {
     PAD_BUTTON_8 = 0x0800,  // W
 };
 
-int32_t read_pad();                    // held buttons of the keyboard and the first pad
+int32_t read_pad();                     // held buttons of the keyboard and the first pad
 void read_keyboard(uint8_t keys[256]);  // 1 per held key, by DirectInput key code
 
-// DirectInput key codes the game names.
+// DirectInput key codes the game names, laid out as the keyboard's rows.
+// clang-format off
 enum KeyCode : uint8_t {
     KEY_1 = 0x02, KEY_2 = 0x03, KEY_3 = 0x04, KEY_4 = 0x05, KEY_5 = 0x06,
     KEY_6 = 0x07, KEY_7 = 0x08, KEY_8 = 0x09, KEY_9 = 0x0A, KEY_0 = 0x0B,
@@ -128,6 +127,7 @@ enum KeyCode : uint8_t {
     KEY_NUMPAD8 = 0x48, KEY_NUMPAD4 = 0x4B, KEY_NUMPAD6 = 0x4D, KEY_NUMPAD2 = 0x50,
     KEY_UP = 0xC8, KEY_LEFT = 0xCB, KEY_RIGHT = 0xCD, KEY_DOWN = 0xD0,
 };
+// clang-format on
 
 // What is held this frame, as the offscreen backend is told it (the runner's
 // script). The window backend fills the same record from SDL every frame.

@@ -92,7 +92,7 @@ struct KitState {
     bool software_renderer = false;      // SDL's software renderer draws (offscreen, or a window without GPU)
     StretchedCopy stretched_copies[STRETCHED_COPIES];
     uint64_t stretch_uses = 0;
-    bool drawing = false;                  // drawing calls reach the renderer
+    bool drawing = false;  // drawing calls reach the renderer
 
     int blend_mode = BLEND_NONE;
     int blend_amount = 255;

@@ -106,14 +106,15 @@ void stretch_linear(const SDL_Surface* source, const SDL_Rect& part, int w, int 
         for (int j = 0; j < part.w; j++) {
             const Spread a = spread(upper[j]), b = spread(lower[j]);
             mixed[j] = {weigh(a.blue_red, b.blue_red, down.weight),
-                               weigh(a.green_alpha, b.green_alpha, down.weight)};
+                        weigh(a.green_alpha, b.green_alpha, down.weight)};
         }
         auto* to = reinterpret_cast<Uint32*>(pixels + y * static_cast<size_t>(pitch));
         for (int x = 0; x < w; x++) {
             const LinearTap& across = columns[x];
             const Spread& a = mixed[across.first];
             const Spread& b = mixed[across.second];
-            const uint64_t blue_red = weigh(a.blue_red, b.blue_red, across.weight) >> (2 * WEIGHT_BITS) & LANES;
+            const uint64_t blue_red =
+                weigh(a.blue_red, b.blue_red, across.weight) >> (2 * WEIGHT_BITS) & LANES;
             const uint64_t green_alpha =
                 weigh(a.green_alpha, b.green_alpha, across.weight) >> (2 * WEIGHT_BITS) & LANES;
             to[x] = static_cast<Uint32>(blue_red | blue_red >> 16 | green_alpha << 8 | green_alpha >> 8);
@@ -144,7 +145,8 @@ StretchedCopy& make_room(int64_t pixels) {
     const auto oldest = [] {
         StretchedCopy* found = nullptr;
         for (StretchedCopy& copy : kit.stretched_copies) {
-            if (copy.texture != nullptr && (found == nullptr || copy.last_use < found->last_use)) found = &copy;
+            if (copy.texture != nullptr && (found == nullptr || copy.last_use < found->last_use))
+                found = &copy;
         }
         return found;
     };
@@ -169,8 +171,8 @@ SDL_Texture* stretched_copy(PictureFile& file, PixelKind kind, const SDL_Rect& p
     SDL_Surface* source = stretch_pixels(file, kind);
     if (source == nullptr) return nullptr;
     StretchedCopy& copy = make_room(int64_t{target.w} * target.h);
-    SDL_Texture* texture =
-        SDL_CreateTexture(kit.renderer, FORMAT_OF_KIND[kind], SDL_TEXTUREACCESS_STREAMING, target.w, target.h);
+    SDL_Texture* texture = SDL_CreateTexture(kit.renderer, FORMAT_OF_KIND[kind], SDL_TEXTUREACCESS_STREAMING,
+                                             target.w, target.h);
     if (texture == nullptr) return nullptr;
     void* pixels = nullptr;
     int pitch = 0;

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/kit_state.h"
@@ -189,6 +190,22 @@ void format_text(char (&buffer)[TEXT_LIMIT], const char* format, va_list values)
     }
 }
 
+// Both formatted draws: in font, or in the default face when there is none.
+// Edged faces are edged in black, as nothing here names another colour.
+void draw_formatted(int x, int y, uint32_t colour, std::optional<int> font, const char* format,
+                    va_list values) {
+    if (!recording() && !canvas_active()) return;
+    char text[TEXT_LIMIT];
+    format_text(text, format, values);
+    if (font) {
+        record("draw_text_format", "x", x, "y", y, "colour", colour, "font", *font, "text", text);
+        draw_text(x, y, *font, text, colour, 0);
+    } else {
+        record("draw_text_format_default", "x", x, "y", y, "colour", colour, "text", text);
+        if (canvas_active()) draw_text(x, y, default_font(), text, colour, 0);
+    }
+}
+
 }  // namespace
 
 int create_font(const char* face, int size, int thickness, int type) {
@@ -208,15 +225,10 @@ void free_fonts() {
 }
 
 void draw_text_format(int x, int y, uint32_t colour, int font, const char* format, ...) {
-    if (!recording() && !canvas_active()) return;
-    char text[TEXT_LIMIT];
     va_list values;
     va_start(values, format);
-    format_text(text, format, values);
+    draw_formatted(x, y, colour, font, format, values);
     va_end(values);
-    record("draw_text_format", "x", x, "y", y, "colour", colour, "font", font, "text", text);
-    // Edged faces are edged in black, as nothing here names another colour.
-    draw_text(x, y, font, text, colour, 0);
 }
 
 void set_default_font_size(int size) {
@@ -231,12 +243,8 @@ void draw_text_default(int x, int y, const char* text, uint32_t colour, uint32_t
 }
 
 void draw_text_format_default(int x, int y, uint32_t colour, const char* format, ...) {
-    if (!recording() && !canvas_active()) return;
-    char text[TEXT_LIMIT];
     va_list values;
     va_start(values, format);
-    format_text(text, format, values);
+    draw_formatted(x, y, colour, std::nullopt, format, values);
     va_end(values);
-    record("draw_text_format_default", "x", x, "y", y, "colour", colour, "text", text);
-    if (canvas_active()) draw_text(x, y, default_font(), text, colour, 0);
 }

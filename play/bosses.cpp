@@ -22,11 +22,12 @@ void hold_in_height(Enemy& e) {
 
 void set_ring_orb(Projectile& shot, int32_t t) {
     const double r = ring_angle(t);
-    launch_shot(shot, 38, world.player_x + 200 * std::cos(r), world.player_y + 200 * std::sin(r), 0, 0);
+    launch_shot(shot, SHOT_KORU1, world.player_x + 200 * std::cos(r), world.player_y + 200 * std::sin(r), 0,
+                0);
 }
 
 void drop_bolt(Projectile& shot, double x, double dx, int32_t harmless_frames) {
-    launch_shot(shot, 45, x, 10, dx, 0);
+    launch_shot(shot, SHOT_LIGHTNING, x, 10, dx, 0);
     shot.param5 = harmless_frames;
 }
 

@@ -2,12 +2,12 @@
 // ワタバチバチ.
 #include <cmath>
 
+#include "core/counters.h"
 #include "platform/kit.h"
 #include "play/aim.h"
-#include "play/shots.h"
 #include "play/bosses.h"
-#include "core/counters.h"
 #include "play/enemies_types.h"
+#include "play/shots.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void update_ousenka(Enemy& e) {
             e.param2 = random_int(360);
             // The random turn is added in radians: the heading is simply random.
             const double heading = b + e.param2;
-            launch_shot(shot, 46, e.x, e.y, 2 * std::cos(heading), 2 * std::sin(heading));
+            launch_shot(shot, SHOT_GEAR, e.x, e.y, 2 * std::cos(heading), 2 * std::sin(heading));
             return;
         }
         if (e.param1 >= OUSENKA_BURST) {
@@ -77,7 +77,7 @@ void update_ritarujio(Enemy& e) {
         const double a = aim_angle(e);
         const double dx = 2 * std::cos(a) + random_int(10) * 0.1 - 0.5;
         const double dy = 2 * std::sin(a) + random_int(10) * 0.1 - 0.5;
-        launch_shot(*shot, 2, e.x - 80, e.y, dx, dy);
+        launch_shot(*shot, SHOT_SPEEDING_SHELL, e.x - 80, e.y, dx, dy);
     }
 }
 

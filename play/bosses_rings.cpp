@@ -5,17 +5,17 @@
 #include "core/assets.h"
 #include "platform/kit.h"
 #include "play/aim.h"
-#include "play/shots.h"
 #include "play/bosses.h"
 #include "play/enemies_types.h"
+#include "play/shots.h"
 
 namespace {
 
 constexpr int32_t MOVED_OBJECTS = 13;  // アガナサク's quake moves only the first objects
 
 // One shot of コルフィゼータ's cycle: コル1 for choices 0 and 1, else コル2 to コル7.
-int32_t korufi_zeta_kind(int32_t choice) {
-    return choice >= 2 && choice <= 7 ? 37 + choice : 38;
+ShotKind korufi_zeta_kind(int32_t choice) {
+    return choice >= 2 && choice <= 7 ? static_cast<ShotKind>(SHOT_KORU1 + choice - 1) : SHOT_KORU1;
 }
 
 bool volley_frame(const Enemy& e, int32_t after) {
@@ -40,12 +40,12 @@ void aganasaku_crossing_shell(Enemy&, Projectile& shot) {
     const double y = random_int(450) - 50;
     const double dx = random_int(10) * 0.2 + 2;
     const double dy = random_int(100) * 0.01;
-    launch_shot(shot, 5, -20, y, dx, dy);
+    launch_shot(shot, SHOT_STRAIGHT_SHELL, -20, y, dx, dy);
 }
 
 void aganasaku_flame(Enemy& e, Projectile& shot) {
     const double dy = (random_int(100) - 50) * 0.02 + 2;
-    launch_shot(shot, 11, e.x - 50, e.y, -3, dy);
+    launch_shot(shot, SHOT_LARGE_FLAME, e.x - 50, e.y, -3, dy);
 }
 
 // Free records move too; an object that sank below 500 comes back from the top.
@@ -61,13 +61,13 @@ void aganasaku_quake(Enemy&, Projectile&) {
 }
 
 void aganasaku_big_shell(Enemy& e, Projectile& shot) {
-    if (e.param2 == 160) launch_shot(shot, 7, e.x - 50, e.y, -0.3, 0);
+    if (e.param2 == 160) launch_shot(shot, SHOT_BIG_SHELL, e.x - 50, e.y, -0.3, 0);
 }
 
 void aganasaku_uchi(Enemy& e, Projectile& shot) {
     const double x = e.x + random_int(100) - 50;
     const double y = e.y + random_int(100) - 50;
-    launch_shot(shot, 19, x, y, 0, 2);
+    launch_shot(shot, SHOT_UCHI, x, y, 0, 2);
     shot.param5 = 5;
 }
 

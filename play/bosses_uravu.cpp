@@ -5,9 +5,9 @@
 #include "core/assets.h"
 #include "platform/kit.h"
 #include "play/aim.h"
-#include "play/shots.h"
 #include "play/bosses.h"
 #include "play/enemies_types.h"
+#include "play/shots.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ using UravuAttack = void (*)(Enemy& e, Projectile& shot);
 void aimed_box_shot(Enemy& e, Projectile& shot, double distance, double speed) {
     const double r = ring_angle(e.param2);
     const double a = aim_angle(e);
-    launch_shot(shot, 47, e.x + distance * std::cos(r), e.y + distance * std::sin(r), speed * std::cos(a),
-                speed * std::sin(a));
+    launch_shot(shot, SHOT_SMALL_BOX, e.x + distance * std::cos(r), e.y + distance * std::sin(r),
+                speed * std::cos(a), speed * std::sin(a));
 }
 
 void near_box_shot(Enemy& e, Projectile& shot) {
@@ -50,7 +50,7 @@ void far_box_shot(Enemy& e, Projectile& shot) {
 
 void falling_big_shell(Projectile& shot, double speed) {
     const double x = random_int(640);
-    launch_shot(shot, 7, x, -20, 0, speed);
+    launch_shot(shot, SHOT_BIG_SHELL, x, -20, 0, speed);
 }
 
 void big_shell_rain(Enemy&, Projectile& shot) {
@@ -78,7 +78,7 @@ void spinning_uchi(Enemy& e, Projectile& shot, int32_t extra_speed) {
     const double r = ring_angle(e.param2);
     const double x = e.x + random_int(100) - 50;
     const double y = e.y + random_int(100) - 50;
-    launch_shot(shot, 19, x, y, 5 * std::cos(r), 5 * std::sin(r));
+    launch_shot(shot, SHOT_UCHI, x, y, 5 * std::cos(r), 5 * std::sin(r));
     shot.param5 = extra_speed;
 }
 
@@ -106,16 +106,16 @@ void scattered_ice(Enemy&, Projectile& shot) {
     const double y = random_int(100);
     const double dx = random_int(100) * 0.1 - 5;
     const double dy = random_int(200) * 0.1;
-    launch_shot(shot, 20, x, y, dx, dy);
+    launch_shot(shot, SHOT_ICE, x, y, dx, dy);
 }
 
 void flame_near_heroine(Enemy&, Projectile& shot) {
     const double y = world.player_y + random_int(100) - 50;
-    launch_shot(shot, 11, 640, y, -8, 0);
+    launch_shot(shot, SHOT_LARGE_FLAME, 640, y, -8, 0);
 }
 
 void flame_at_heroine(Enemy&, Projectile& shot) {
-    launch_shot(shot, 11, 640, world.player_y, -8, 0);
+    launch_shot(shot, SHOT_LARGE_FLAME, 640, world.player_y, -8, 0);
 }
 
 void drifting_bolt(Enemy&, Projectile& shot) {
@@ -131,17 +131,17 @@ void standing_bolt(Enemy&, Projectile& shot) {
 
 // The x angle turns three times as fast as the y angle, so successive orbs trace
 // a figure around the boss rather than a circle.
-void figure_orb(Enemy& e, Projectile& shot, int32_t kind) {
+void figure_orb(Enemy& e, Projectile& shot, ShotKind kind) {
     const double x = e.x + 200 * std::cos(3 * (e.param2 - 180) * RING_STEP);
     launch_shot(shot, kind, x, e.y + 200 * std::sin(ring_angle(e.param2)), 0, 0);
 }
 
 void homing_figure(Enemy& e, Projectile& shot) {
-    figure_orb(e, shot, 44);
+    figure_orb(e, shot, SHOT_KORU7);
 }
 
 void plain_figure(Enemy& e, Projectile& shot) {
-    figure_orb(e, shot, 38);
+    figure_orb(e, shot, SHOT_KORU1);
 }
 
 constexpr UravuAttack ATTACKS[MODE_COUNT] = {

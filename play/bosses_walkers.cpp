@@ -3,9 +3,9 @@
 
 #include "platform/kit.h"
 #include "play/aim.h"
-#include "play/shots.h"
 #include "play/bosses.h"
 #include "play/enemies_types.h"
+#include "play/shots.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void update_grou(Enemy& e) {
     draw_enemy(e, 0, 0, e.param1 - 1);
     stand(e, 80);
     if (Projectile* shot = shot_when_timer_passes(e, 200 - e.param5)) {
-        launch_shot(*shot, 25, e.x + 40 * e.param1 - 40, e.y, (3 * e.param1 - 3) * e.aux1, 0);
+        launch_shot(*shot, SHOT_SPREADER, e.x + 40 * e.param1 - 40, e.y, (3 * e.param1 - 3) * e.aux1, 0);
     }
 }
 
@@ -79,7 +79,7 @@ void update_gargoyle(Enemy& e) {
     draw_enemy(e, 0, 0, e.param1 - 1);
     stand(e, 80);
     if (Projectile* shot = shot_when_timer_passes(e, 398)) {
-        launch_shot(*shot, 37, e.x - 50, e.y - 195, (e.param1 - 1) * 0.3, 0);
+        launch_shot(*shot, SHOT_KNIFE, e.x - 50, e.y - 195, (e.param1 - 1) * 0.3, 0);
     }
 }
 

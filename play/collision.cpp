@@ -1,7 +1,7 @@
 #include "play/collision.h"
 
-#include "play/player.h"
 #include "core/world.h"
+#include "play/player.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "play/effects.h"
 
 #include "core/assets.h"
-#include "platform/kit.h"
-#include "play/nuika.h"
 #include "core/picture_slots.h"
 #include "core/world.h"
+#include "platform/kit.h"
+#include "play/nuika.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <array>
 
 #include "core/assets.h"
+#include "core/counters.h"
 #include "platform/kit.h"
 #include "play/aim.h"
-#include "play/shots.h"
-#include "core/counters.h"
 #include "play/enemies_harm.h"
 #include "play/enemies_types.h"
+#include "play/shots.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "platform/kit.h"
 #include "play/aim.h"
-#include "play/shots.h"
 #include "play/enemies_types.h"
+#include "play/shots.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr double FIELD_RIGHT_OF_DASHER = 400;  // the dasher stays in the left p
 
 // Fires a level shot from the centre whenever the timer has passed `period`;
 // param1 0 faces left, 2 right.
-void fire_level_shot(Enemy& e, int32_t period, int32_t kind, double speed) {
+void fire_level_shot(Enemy& e, int32_t period, ShotKind kind, double speed) {
     if (Projectile* shot = shot_when_timer_passes(e, period)) {
         launch_shot(*shot, kind, e.x, e.y, speed * e.param1 - speed, 0);
     }
@@ -46,20 +46,21 @@ void update_shotton(Enemy& e) {
     Projectile* shot = first_free_projectile();
     if (shot && e.timer == 200) {
         const double a = aim_angle(e);
-        launch_shot(*shot, 0, e.x + 25 * std::cos(a), e.y + 25 * std::sin(a), std::cos(a), std::sin(a));
+        launch_shot(*shot, SHOT_GUN, e.x + 25 * std::cos(a), e.y + 25 * std::sin(a), std::cos(a),
+                    std::sin(a));
     }
 }
 
 void update_launchard(Enemy& e) {
     draw_enemy(e, 0, 0, e.param1 - 1);
     stand(e, 25);
-    fire_level_shot(e, 15, 4, 3);
+    fire_level_shot(e, 15, SHOT_CANNON_BALL, 3);
 }
 
 void update_karyuu(Enemy& e) {
     draw_enemy(e, 0, 0, e.param1 - 1);
     stand(e, 20);
-    fire_level_shot(e, 10, 15, 4);
+    fire_level_shot(e, 10, SHOT_FLAME, 4);
 }
 
 void update_kumopachi(Enemy& e) {
@@ -107,7 +108,7 @@ void update_uchiai(Enemy& e) {
     draw_standing(e, e.param2 < 14 ? 3 + e.param2 / 7 : e.timer / 7);
     if (e.param2 > 280) e.param2 = 0;
     Projectile* shot = first_free_projectile();
-    if (shot && e.param2 == 280) launch_shot(*shot, 19, e.x, e.y, 0, -1);
+    if (shot && e.param2 == 280) launch_shot(*shot, SHOT_UCHI, e.x, e.y, 0, -1);
 }
 
 void update_hakomaster(Enemy& e) {
@@ -118,6 +119,6 @@ void update_hakomaster(Enemy& e) {
     if (e.param2 > 300) e.param2 = 0;
     Projectile* shot = first_free_projectile();
     if (shot && (e.param2 == 270 || e.param2 == 285 || e.param2 == 300)) {
-        launch_shot(*shot, 20, e.x, e.y, 0, -20);
+        launch_shot(*shot, SHOT_ICE, e.x, e.y, 0, -20);
     }
 }

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "core/assets.h"
+#include "core/world.h"
 #include "platform/kit.h"
 #include "play/nuika.h"
-#include "core/world.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "core/assets.h"
 #include "core/input.h"
+#include "core/picture_slots.h"
+#include "core/world.h"
 #include "platform/kit.h"
 #include "play/collision.h"
-#include "core/picture_slots.h"
 #include "play/player.h"
-#include "core/world.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The order of the play frame's steps, which is also their drawing order.
 #include "play/play_frame.h"
 
+#include "core/world.h"
 #include "play/effects.h"
 #include "play/enemies.h"
 #include "play/hud.h"
@@ -9,7 +10,6 @@
 #include "play/shots.h"
 #include "play/stage_flow.h"
 #include "play/stage_objects.h"
-#include "core/world.h"
 
 void update_world() {
     update_stage_objects();

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/assets.h"
-#include "platform/kit.h"
 #include "core/counters.h"
+#include "core/picture_slots.h"
+#include "core/world.h"
+#include "platform/kit.h"
 #include "play/effects.h"
 #include "play/nuika.h"
-#include "core/picture_slots.h"
 #include "play/stage_flow.h"
-#include "core/world.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "play/room_definitions.h"
 
 #include "core/assets.h"
+#include "core/world.h"
 #include "platform/kit.h"
 #include "play/room_table.h"
 #include "play/stage_flow.h"
-#include "core/world.h"
 
 namespace {
 

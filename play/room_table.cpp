@@ -37,7 +37,9 @@ const std::array<RoomDefinition, ROOM_COUNT>& rooms() {
 
 }  // namespace
 
-std::span<const RoomDefinition> room_table() { return rooms(); }
+std::span<const RoomDefinition> room_table() {
+    return rooms();
+}
 
 const RoomDefinition* find_room(int32_t room) {
     for (const RoomDefinition& definition : rooms()) {

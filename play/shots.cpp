@@ -5,9 +5,9 @@
 #include <array>
 
 #include "core/assets.h"
+#include "core/counters.h"
 #include "platform/kit.h"
 #include "play/aim.h"
-#include "core/counters.h"
 #include "play/enemies_harm.h"
 #include "play/shots_kinds.h"
 #include "play/stage_reset.h"
@@ -30,28 +30,29 @@ constexpr Harm SHOCKS = {OUTCOME_SHOCKED, ELEMENT_THUNDER};
 // Rows not listed belong to no emitter: such a record only flies.
 constexpr std::array<ShotKindRow, SHOT_IMAGE_ROWS> make_shot_kinds() {
     std::array<ShotKindRow, SHOT_IMAGE_ROWS> rows{};
-    rows[0] = {update_gun_shot, STRIKES, false};          // ガン: ショットン's aimed shot
-    rows[2] = {update_speeding_shell, SHOT_HITS, false};  // リタルホウ: リタルジオ's volley
-    rows[4] = {update_cannon_ball, STRIKES, false};       // ホウ: ランチャード's ball
-    rows[5] = {update_straight_shell, STRIKES, false};    // リタルホウ: アガナサク's crossing shell
-    rows[7] = {update_big_shell, STRIKES, false};         // ホウ five times enlarged
-    rows[11] = {update_large_flame, BURNS, false};        // カエン: a box of fire
-    rows[15] = {update_flame, BURNS, false};              // カエン: かりゅう's short flame
-    rows[19] = {update_uchi, STRIKES, false};             // ウチ: spins, then launches
-    rows[20] = {update_ice, STRIKES, false};              // アイス: slows, launches, homes
-    rows[23] = {update_grain, STRIKES, false};            // ツブ: a grain of a burst shell
-    rows[25] = {update_spreader, STRIKES, false};         // カクサン: bursts into grains
-    rows[37] = {update_knife, STRIKES, false};            // ナイフ: a tall sliding blade
-    rows[38] = {update_koru1, STRIKES, false};            // コル1: slows, then launches
-    rows[39] = {update_koru2, DROWNS, false};             // コル2: random headings
-    rows[40] = {update_koru3, STRIKES, false};            // コル3: crawls and dashes
-    rows[41] = {update_koru4, SHOCKS, false};             // コル4: one fast random heading
-    rows[42] = {update_koru5, BURNS, false};              // コル5: a mine with a growing blast
-    rows[43] = {update_koru6, STRIKES, false};            // コル6: zigzags
-    rows[44] = {update_koru7, STRIKES, false};            // コル7: homes when near
-    rows[45] = {update_lightning, SHOCKS, true};          // ライゲキ: a standing bolt
-    rows[46] = {update_gear_shot, STRIKES, false};        // ハグルマン: オウセンカ's gear
-    rows[47] = {update_small_box_shot, STRIKES, false};   // ガン2: 裏vu's small box
+    rows[SHOT_GUN] = {update_gun_shot, STRIKES, false};  // ガン: ショットン's aimed shot
+    rows[SHOT_SPEEDING_SHELL] = {update_speeding_shell, SHOT_HITS, false};  // リタルホウ: リタルジオ's volley
+    rows[SHOT_CANNON_BALL] = {update_cannon_ball, STRIKES, false};  // ホウ: ランチャード's ball
+    rows[SHOT_STRAIGHT_SHELL] = {update_straight_shell, STRIKES,
+                                 false};  // リタルホウ: アガナサク's crossing shell
+    rows[SHOT_BIG_SHELL] = {update_big_shell, STRIKES, false};    // ホウ five times enlarged
+    rows[SHOT_LARGE_FLAME] = {update_large_flame, BURNS, false};  // カエン: a box of fire
+    rows[SHOT_FLAME] = {update_flame, BURNS, false};              // カエン: かりゅう's short flame
+    rows[SHOT_UCHI] = {update_uchi, STRIKES, false};              // ウチ: spins, then launches
+    rows[SHOT_ICE] = {update_ice, STRIKES, false};                // アイス: slows, launches, homes
+    rows[SHOT_GRAIN] = {update_grain, STRIKES, false};            // ツブ: a grain of a burst shell
+    rows[SHOT_SPREADER] = {update_spreader, STRIKES, false};      // カクサン: bursts into grains
+    rows[SHOT_KNIFE] = {update_knife, STRIKES, false};            // ナイフ: a tall sliding blade
+    rows[SHOT_KORU1] = {update_koru1, STRIKES, false};            // コル1: slows, then launches
+    rows[SHOT_KORU2] = {update_koru2, DROWNS, false};             // コル2: random headings
+    rows[SHOT_KORU3] = {update_koru3, STRIKES, false};            // コル3: crawls and dashes
+    rows[SHOT_KORU4] = {update_koru4, SHOCKS, false};             // コル4: one fast random heading
+    rows[SHOT_KORU5] = {update_koru5, BURNS, false};              // コル5: a mine with a growing blast
+    rows[SHOT_KORU6] = {update_koru6, STRIKES, false};            // コル6: zigzags
+    rows[SHOT_KORU7] = {update_koru7, STRIKES, false};            // コル7: homes when near
+    rows[SHOT_LIGHTNING] = {update_lightning, SHOCKS, true};      // ライゲキ: a standing bolt
+    rows[SHOT_GEAR] = {update_gear_shot, STRIKES, false};         // ハグルマン: オウセンカ's gear
+    rows[SHOT_SMALL_BOX] = {update_small_box_shot, STRIKES, false};  // ガン2: 裏vu's small box
     return rows;
 }
 constexpr std::array<ShotKindRow, SHOT_IMAGE_ROWS> SHOT_KINDS = make_shot_kinds();
@@ -106,7 +107,7 @@ Projectile* first_free_projectile() {
     return nullptr;
 }
 
-void launch_shot(Projectile& shot, int32_t kind, double x, double y, double dx, double dy) {
+void launch_shot(Projectile& shot, ShotKind kind, double x, double y, double dx, double dy) {
     shot.type = kind;
     shot.x = x;
     shot.y = y;

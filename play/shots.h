@@ -18,4 +18,4 @@ void sweep_projectiles();
 Projectile* first_free_projectile();
 
 // Writes a new shot into a free record; the sweep has already cleared its counters.
-void launch_shot(Projectile& shot, int32_t kind, double x, double y, double dx, double dy);
+void launch_shot(Projectile& shot, ShotKind kind, double x, double y, double dx, double dy);

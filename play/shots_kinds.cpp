@@ -44,7 +44,7 @@ void scatter_grains(const Projectile& shell) {
             dx = -std::cos(a);
             dy = -std::sin(a);
         }
-        launch_shot(grain, 23, shell.x, shell.y, dx, dy);
+        launch_shot(grain, SHOT_GRAIN, shell.x, shell.y, dx, dy);
         made += 1;
     }
 }

@@ -2,9 +2,9 @@
 // アイス and the seven コル kinds.
 #include <cmath>
 
+#include "core/counters.h"
 #include "platform/kit.h"
 #include "play/aim.h"
-#include "core/counters.h"
 #include "play/shots_kinds.h"
 
 namespace {

@@ -4,20 +4,20 @@
 #include <cmath>
 
 #include "core/assets.h"
-#include "platform/kit.h"
-#include "play/collision.h"
 #include "core/counters.h"
 #include "core/picture_slots.h"
+#include "core/world.h"
+#include "platform/kit.h"
+#include "play/collision.h"
 #include "play/player.h"
 #include "play/stage_flow.h"
-#include "core/world.h"
 
 namespace {
 
 constexpr int32_t ANIM_CYCLE = 24;
 constexpr int32_t ANIM_FRAME_LENGTH = 6;
 constexpr int32_t GLASS_CRACKS = 5;
-constexpr int32_t WEAK_GLASS = 50;   // frames of touching it survives, at most
+constexpr int32_t WEAK_GLASS = 50;  // frames of touching it survives, at most
 constexpr int32_t FRAIL_GLASS = 20;
 constexpr int WEAK_GLASS_MARK = 150;  // blend amount of its cracks
 constexpr int32_t SWING_CYCLE = 360;  // degrees

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 struct StoryPiece {
-    int32_t stage;        // the completed stage (selected_stage) that writes it
+    int32_t stage;          // the completed stage (selected_stage) that writes it
     const char* file_name;  // in the working directory
-    int32_t block_size;   // the file holds the body, then NUL bytes up to this size
-    int32_t body_length;  // bytes of the body once encoded in code page 932
-    const char* body;     // UTF-8, lines separated by single line feeds
+    int32_t block_size;     // the file holds the body, then NUL bytes up to this size
+    int32_t body_length;    // bytes of the body once encoded in code page 932
+    const char* body;       // UTF-8, lines separated by single line feeds
 };
 
 constexpr int STORY_PIECE_COUNT = 15;

@@ -16,18 +16,20 @@ namespace {
 using AssetCatalogue = FreshGame;
 
 // A red 1 x 1 PNG.
-constexpr unsigned char TINY_PNG[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-    0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00,
-    0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff,
-    0x89, 0x99, 0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+constexpr unsigned char TINY_PNG[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d,
+                                      0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01,
+                                      0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00,
+                                      0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0,
+                                      0x1f, 0x00, 0x05, 0x00, 0x01, 0xff, 0x89, 0x99, 0x3d, 0x1d, 0x00, 0x00,
+                                      0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 std::set<std::string> slots_of(const char* name) {
     std::set<std::string> slots;
     for (int i = 0; i < catalogue_file_count(); i++) {
         const AssetFile& f = catalogue_files()[i];
         if (std::string(f.name) == name) {
-            slots.insert(std::to_string(f.family) + ":" + std::to_string(f.row) + ":" + std::to_string(f.slot));
+            slots.insert(std::to_string(f.family) + ":" + std::to_string(f.row) + ":" +
+                         std::to_string(f.slot));
         }
     }
     return slots;
@@ -38,13 +40,18 @@ std::string slot(AssetFamily family, int row, int index) {
 }
 
 TEST_F(AssetCatalogue, FilesSharedBySeveralSlotsAreListedForEach) {
-    EXPECT_EQ(slots_of("ペジョン.png"), (std::set<std::string>{slot(FAMILY_ENEMY, 82, 0), slot(FAMILY_ENEMY, 82, 2)}));
-    EXPECT_EQ(slots_of("ガン.png"), (std::set<std::string>{slot(FAMILY_SHOT, 0, 0), slot(FAMILY_SHOT, 1, 0)}));
-    EXPECT_EQ(slots_of("ホウ3.png"), (std::set<std::string>{slot(FAMILY_SHOT, 4, 2), slot(FAMILY_SHOT, 7, 2)}));
-    EXPECT_EQ(slots_of("リタルホウ.png"), (std::set<std::string>{slot(FAMILY_SHOT, 2, 0), slot(FAMILY_SHOT, 5, 0)}));
-    EXPECT_EQ(slots_of("カエン.png"), (std::set<std::string>{slot(FAMILY_SHOT, 11, 0), slot(FAMILY_SHOT, 15, 0)}));
+    EXPECT_EQ(slots_of("ペジョン.png"),
+              (std::set<std::string>{slot(FAMILY_ENEMY, 82, 0), slot(FAMILY_ENEMY, 82, 2)}));
+    EXPECT_EQ(slots_of("ガン.png"),
+              (std::set<std::string>{slot(FAMILY_SHOT, SHOT_GUN, 0), slot(FAMILY_SHOT, SHOT_GUN_SPARE, 0)}));
+    EXPECT_EQ(slots_of("ホウ3.png"), (std::set<std::string>{slot(FAMILY_SHOT, SHOT_CANNON_BALL, 2),
+                                                            slot(FAMILY_SHOT, SHOT_BIG_SHELL, 2)}));
+    EXPECT_EQ(slots_of("リタルホウ.png"), (std::set<std::string>{slot(FAMILY_SHOT, SHOT_SPEEDING_SHELL, 0),
+                                                                 slot(FAMILY_SHOT, SHOT_STRAIGHT_SHELL, 0)}));
+    EXPECT_EQ(slots_of("カエン.png"), (std::set<std::string>{slot(FAMILY_SHOT, SHOT_LARGE_FLAME, 0),
+                                                             slot(FAMILY_SHOT, SHOT_FLAME, 0)}));
     EXPECT_EQ(slots_of("ハグルマン.png"),
-              (std::set<std::string>{slot(FAMILY_ENEMY, 15, 0), slot(FAMILY_SHOT, 46, 0)}));
+              (std::set<std::string>{slot(FAMILY_ENEMY, 15, 0), slot(FAMILY_SHOT, SHOT_GEAR, 0)}));
 }
 
 TEST_F(AssetCatalogue, NumberedFramesFillTheFollowingSlots) {
@@ -58,8 +65,10 @@ TEST_F(AssetCatalogue, NumberedFramesFillTheFollowingSlots) {
     EXPECT_EQ(slots_of("背景.jpg"), std::set<std::string>{slot(FAMILY_BACKGROUND, 0, 1)});
     EXPECT_EQ(slots_of("背景12.jpg"), std::set<std::string>{slot(FAMILY_BACKGROUND, 0, 12)});
     EXPECT_EQ(slots_of("スナップ/スナップ51.bmp"), std::set<std::string>{slot(FAMILY_PREVIEW, 0, 51)});
-    EXPECT_EQ(slots_of("フダオチバ.png"), std::set<std::string>{slot(FAMILY_NUIKA, NUIKA_ROCK, card_slot(NUIKA_ROCK))});
-    EXPECT_EQ(slots_of("フダスウジ.png"), std::set<std::string>{slot(FAMILY_NUIKA, NUIKA_SUUJI, card_slot(NUIKA_SUUJI))});
+    EXPECT_EQ(slots_of("フダオチバ.png"),
+              std::set<std::string>{slot(FAMILY_NUIKA, NUIKA_ROCK, card_slot(NUIKA_ROCK))});
+    EXPECT_EQ(slots_of("フダスウジ.png"),
+              std::set<std::string>{slot(FAMILY_NUIKA, NUIKA_SUUJI, card_slot(NUIKA_SUUJI))});
 }
 
 class LoadingAssets : public FreshGame {
@@ -92,8 +101,8 @@ TEST_F(LoadingAssets, EachSlotOfASharedFileHoldsItsOwnHandle) {
     EXPECT_NE(pejon0, 0);
     EXPECT_NE(pejon2, 0);
     EXPECT_NE(pejon0, pejon2);
-    EXPECT_NE(images.shot_images[0][0], images.shot_images[1][0]);
-    EXPECT_NE(images.enemy_images[ENEMY_HAGURUMAN][0], images.shot_images[46][0]);
+    EXPECT_NE(images.shot_images[SHOT_GUN][0], images.shot_images[SHOT_GUN_SPARE][0]);
+    EXPECT_NE(images.enemy_images[ENEMY_HAGURUMAN][0], images.shot_images[SHOT_GEAR][0]);
     EXPECT_EQ(images.enemy_images[BOSS_PEJON][1], 0);  // "ペジョン2.png" is missing
 
     EXPECT_EQ(world.save.highest_cleared, -1);

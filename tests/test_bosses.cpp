@@ -211,7 +211,7 @@ TEST_F(Bosses, GargoyleDropsAKnifeEvery399Frames) {
     ASSERT_EQ(fired.size(), 2u);
     EXPECT_EQ(fired[0].frame, 399);
     EXPECT_EQ(fired[1].frame, 798);
-    EXPECT_EQ(fired[0].shot.type, 37);
+    EXPECT_EQ(fired[0].shot.type, SHOT_KNIFE);
     EXPECT_DOUBLE_EQ(fired[0].shot.x, 350);
     EXPECT_DOUBLE_EQ(fired[0].shot.y, 55);
     EXPECT_DOUBLE_EQ(fired[0].shot.dx, -0.3);
@@ -259,13 +259,13 @@ TEST_F(Bosses, OusenkaLandsOnTheHeroineHarmlesslyThenSpraysSixGears) {
     EXPECT_DOUBLE_EQ(e.y, 300);
     EXPECT_EQ(world.outcome, OUTCOME_NONE);
     enemy_frame(50);
-    EXPECT_EQ(count_shots(46), 0);
+    EXPECT_EQ(count_shots(SHOT_GEAR), 0);
     enemy_frame(6);  // param3 201 to 206: one gear a frame
-    EXPECT_EQ(count_shots(46), 6);
+    EXPECT_EQ(count_shots(SHOT_GEAR), 6);
     for (int i = 0; i < 6; i++)
         EXPECT_NEAR(std::hypot(world.projectiles[i].dx, world.projectiles[i].dy), 2, 1e-12);
     enemy_frame();  // the first gear lies ahead of the next free record: the burst ends
-    EXPECT_EQ(count_shots(46), 6);
+    EXPECT_EQ(count_shots(SHOT_GEAR), 6);
     EXPECT_EQ(e.param1, 0);
     EXPECT_EQ(e.param3, 0);
     EXPECT_EQ(world.outcome, OUTCOME_NONE);
@@ -302,7 +302,7 @@ TEST_F(Bosses, RitarujioFiresAVolleyEvery201Frames) {
     ASSERT_EQ(fired.size(), 5u);
     for (int i = 0; i < 5; i++) EXPECT_EQ(fired[i].frame, frames[i]);
     const Projectile& shell = fired[0].shot;
-    EXPECT_EQ(shell.type, 2);
+    EXPECT_EQ(shell.type, SHOT_SPEEDING_SHELL);
     EXPECT_DOUBLE_EQ(shell.x, 420);
     EXPECT_GE(shell.dx, -2.5);
     EXPECT_LE(shell.dx, -1.5 + 1e-12);

@@ -38,7 +38,7 @@ class LateBosses : public EnemyRoom {
         for (const FiredShot& f : fired) EXPECT_EQ(f.shot.type, c.kind);
         const auto sounds = log.of("play_sound");
         EXPECT_EQ(static_cast<int>(sounds.size()), c.thunder_sounds);
-        for (const std::string& sound : sounds) EXPECT_EQ(field(sound, "snd"), 77);
+        for (const std::string& sound : sounds) EXPECT_EQ(field(sound, "snd"), sound_slot(SOUND_THUNDER));
         return fired;
     }
 };
@@ -88,7 +88,7 @@ TEST_F(LateBosses, YotaSetsARingOfTenOrbsAroundTheHeroine) {
     ASSERT_EQ(fired.size(), 10u);
     std::set<int> bearings;
     for (const FiredShot& f : fired) {
-        EXPECT_EQ(f.shot.type, 38);
+        EXPECT_EQ(f.shot.type, SHOT_KORU1);
         EXPECT_NEAR(std::hypot(f.shot.x - 300, f.shot.y - 250), 200, 1e-9);
         EXPECT_EQ(f.shot.dx, 0);
         EXPECT_EQ(f.shot.dy, 0);

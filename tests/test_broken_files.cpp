@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/frame.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 #include "tests/fresh_game.h"
 #include "tests/temp_dir.h"
 

@@ -191,9 +191,9 @@ TEST_F(Enemies, AFullShotTableMakesShottonMissItsFrame) {
     world.projectiles[7].x = EMPTY_X;  // a record frees up just after frame 200
     sweep_projectiles();
     enemy_frame(200);
-    EXPECT_EQ(count_shots(0), 0);
+    EXPECT_EQ(count_shots(SHOT_GUN), 0);
     enemy_frame();  // frame 401
-    EXPECT_EQ(world.projectiles[7].type, 0);
+    EXPECT_EQ(world.projectiles[7].type, SHOT_GUN);
     EXPECT_DOUBLE_EQ(world.projectiles[7].x, 125);
 }
 
@@ -206,13 +206,13 @@ TEST_F(Enemies, AFullShotTableMakesLauncharWaitWithItsTimer) {
     world.projectiles[42].x = EMPTY_X;
     sweep_projectiles();
     enemy_frame();
-    EXPECT_EQ(world.projectiles[42].type, 4);
+    EXPECT_EQ(world.projectiles[42].type, SHOT_CANNON_BALL);
     EXPECT_EQ(e.timer, 0);
     world.projectiles[42].x = EMPTY_X;
     enemy_frame(15);
     EXPECT_EQ(world.projectiles[42].x, EMPTY_X);
     enemy_frame();
-    EXPECT_EQ(world.projectiles[42].type, 4);
+    EXPECT_EQ(world.projectiles[42].type, SHOT_CANNON_BALL);
 }
 
 TEST_F(Enemies, ADefeatedEnemyActsOnceMoreThenLeavesItsBurst) {
@@ -334,11 +334,6 @@ namespace {
 
 class GhostDamage : public EnemyRoom {
    protected:
-    static void place_ghost(int slot, int32_t x, int32_t y) {
-        world.nuika.x[slot] = x;
-        world.nuika.y[slot] = y;
-        world.nuika.kind[slot] = NUIKA_GHOSTTAN;
-    }
     // The nuika step and the enemy step, in the order of the play frame.
     static void ghost_frame(int frames) {
         for (int i = 0; i < frames; i++) {
@@ -366,7 +361,8 @@ TEST_F(GhostDamage, EachGhostInRangeTakesOneHitPointPerFrame) {
         world.player_y = 20;
         Enemy& e = place_enemy(0, ENEMY_IKARUKENSHI, 200, 200, 100);
         for (size_t i = 0; i < c.ghost_distances.size(); i++) {
-            place_ghost(static_cast<int>(i), static_cast<int32_t>(175 + c.ghost_distances[i]), 175);
+            place_nuika(static_cast<int>(i), static_cast<int32_t>(175 + c.ghost_distances[i]), 175,
+                        NUIKA_GHOSTTAN);
         }
         ghost_frame(10);
         EXPECT_EQ(e.count1, 100 - c.lost);
@@ -377,9 +373,9 @@ TEST_F(GhostDamage, GhostsWearABossDownToTheClear) {
     world.player_x = 600;
     world.player_y = 20;
     Enemy& boss = place_enemy(3, BOSS_GUROU, 200, 200, 30);
-    place_ghost(0, 175, 175);
-    place_ghost(1, 175, 175);
-    place_ghost(2, 175, 175);
+    place_nuika(0, 175, 175, NUIKA_GHOSTTAN);
+    place_nuika(1, 175, 175, NUIKA_GHOSTTAN);
+    place_nuika(2, 175, 175, NUIKA_GHOSTTAN);
     ghost_frame(9);
     EXPECT_EQ(boss.count1, 3);
     EXPECT_EQ(world.outcome, OUTCOME_NONE);

@@ -2,29 +2,15 @@
 #include "tests/test_enemies_fixture.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "play/enemies.h"
 #include "play/shots.h"
 
 void EnemyRoom::SetUp() {
     FreshGame::SetUp();
-    for (int row = 0; row < ENEMY_IMAGE_ROWS; row++) {
-        for (int slot = 0; slot < IMAGE_ROW_SLOTS; slot++)
-            images.enemy_images[row][slot] = enemy_picture(row, slot);
-    }
-    for (int kind = 0; kind < SHOT_IMAGE_ROWS; kind++) {
-        for (int slot = 0; slot < IMAGE_ROW_SLOTS; slot++)
-            images.shot_images[kind][slot] = shot_picture(kind, slot);
-    }
-    sound_table.sounds[SOUND_THUNDER] = 77;
+    name_catalogue();
     world.player_x = 320;
     world.player_y = 400;
-}
-
-void EnemyRoom::TearDown() {
-    images = ImageCatalogue{};
-    sound_table = SoundCatalogue{};
 }
 
 Enemy& EnemyRoom::place_enemy(int index, int32_t type, double x, double y, int32_t hit_points) {
@@ -38,7 +24,7 @@ Enemy& EnemyRoom::place_enemy(int index, int32_t type, double x, double y, int32
     return e;
 }
 
-Projectile& EnemyRoom::place_shot(int index, int32_t kind, double x, double y, double dx, double dy) {
+Projectile& EnemyRoom::place_shot(int index, ShotKind kind, double x, double y, double dx, double dy) {
     Projectile& p = world.projectiles[index];
     p = Projectile{};
     p.type = kind;
@@ -61,10 +47,10 @@ StageObject& EnemyRoom::place_block(int index, double x, double y, int32_t width
 }
 
 void EnemyRoom::fill_projectiles() {
-    for (int i = 0; i < PROJECTILE_COUNT; i++) place_shot(i, 1, 320, -40);
+    for (int i = 0; i < PROJECTILE_COUNT; i++) place_shot(i, SHOT_GUN_SPARE, 320, -40);
 }
 
-int EnemyRoom::count_shots(int32_t kind) {
+int EnemyRoom::count_shots(ShotKind kind) {
     int count = 0;
     for (const Projectile& p : world.projectiles) {
         if (p.x != EMPTY_X && p.type == kind) count++;
@@ -75,14 +61,6 @@ int EnemyRoom::count_shots(int32_t kind) {
 void EnemyRoom::clear_projectiles() {
     for (Projectile& p : world.projectiles) p.x = EMPTY_X;
     sweep_projectiles();
-}
-
-void EnemyRoom::sweep_projectiles() {
-    for (Projectile& p : world.projectiles) {
-        if (p.x != EMPTY_X) continue;
-        p.timer = p.count1 = p.burst_timer = 0;
-        p.param1 = p.param2 = p.param3 = p.param4 = p.param5 = 0;
-    }
 }
 
 void EnemyRoom::enemy_frame(int frames) {
@@ -145,11 +123,4 @@ void EnemyRoom::expect_picture(const std::string& call, int cx, int cy, int32_t 
     EXPECT_DOUBLE_EQ(field(call, "scale"), scale);
     EXPECT_NEAR(field(call, "angle"), angle, 1e-9);
     EXPECT_EQ(field(call, "mirror"), mirror);
-}
-
-double field(const std::string& call, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const size_t at = call.find(key);
-    if (at == std::string::npos) return -999999;
-    return std::strtod(call.c_str() + at + key.size(), nullptr);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/assets.h"
+#include "play/shots.h"
 #include "tests/fresh_game.h"
 
 struct FiredShot {
@@ -28,23 +29,17 @@ struct ShooterCase {
 class EnemyRoom : public FreshGame {
    protected:
     void SetUp() override;
-    void TearDown() override;
-
-    // Every enemy and shot picture gets a handle of its own: 1000 × row + slot + 1.
-    static int32_t enemy_picture(int32_t row, int32_t slot) { return 1000 * row + slot + 1; }
-    static int32_t shot_picture(int32_t kind, int32_t slot) { return 100000 + 1000 * kind + slot + 1; }
 
     static Enemy& place_enemy(int index, int32_t type, double x, double y, int32_t hit_points = 100);
-    static Projectile& place_shot(int index, int32_t kind, double x, double y, double dx = 0, double dy = 0);
+    static Projectile& place_shot(int index, ShotKind kind, double x, double y, double dx = 0, double dy = 0);
     static StageObject& place_block(int index, double x, double y, int32_t width, int32_t height);
     // Occupies every Projectile record with a shot of no kind, far from the heroine.
     static void fill_projectiles();
-    static int count_shots(int32_t kind);
+    static int count_shots(ShotKind kind);
     // Frees every shot record as the sweep leaves it.
     static void clear_projectiles();
 
     // The steps of the world that concern enemies and shots, in their order.
-    static void sweep_projectiles();
     static void enemy_frame(int frames = 1);
     static void shot_frame(int frames = 1);
     static void world_frame(int frames = 1);
@@ -55,6 +50,3 @@ class EnemyRoom : public FreshGame {
     static void expect_picture(const std::string& call, int cx, int cy, int32_t img, double scale,
                                double angle, int mirror);
 };
-
-// The value of an integer field in a recorded kit call, e.g. field(call, "cx").
-double field(const std::string& call, const std::string& name);

@@ -1,6 +1,6 @@
 // Hold counters, the shared menu cursor rule and the title screen.
-#include "core/assets.h"
 #include "app/frame.h"
+#include "core/assets.h"
 #include "core/input.h"
 #include "menus/menu_cursor.h"
 #include "menus/title_menu.h"
@@ -40,9 +40,10 @@ TEST_F(InputAndMenus, DefaultBindingsDriveTheirCounters) {
         Button button;
     };
     const Case cases[] = {
-        {KEY_DOWN, BUTTON_DOWN},   {KEY_NUMPAD4, BUTTON_LEFT}, {KEY_RIGHT, BUTTON_RIGHT}, {KEY_NUMPAD8, BUTTON_UP},
-        {KEY_X, BUTTON_JUMP},      {KEY_C, BUTTON_SLOW},       {KEY_S, BUTTON_SWITCH},    {KEY_D, BUTTON_SUICIDE},
-        {KEY_Z, BUTTON_CHANGE},    {KEY_A, BUTTON_PAUSE},      {KEY_Q, BUTTON_AUX},       {KEY_W, BUTTON_SNAP},
+        {KEY_DOWN, BUTTON_DOWN},  {KEY_NUMPAD4, BUTTON_LEFT}, {KEY_RIGHT, BUTTON_RIGHT},
+        {KEY_NUMPAD8, BUTTON_UP}, {KEY_X, BUTTON_JUMP},       {KEY_C, BUTTON_SLOW},
+        {KEY_S, BUTTON_SWITCH},   {KEY_D, BUTTON_SUICIDE},    {KEY_Z, BUTTON_CHANGE},
+        {KEY_A, BUTTON_PAUSE},    {KEY_Q, BUTTON_AUX},        {KEY_W, BUTTON_SNAP},
     };
     for (const Case& c : cases) {
         hold_keys({c.key});
@@ -108,7 +109,8 @@ TEST_F(TitleScreen, ConfirmPressedThisFrameChoosesTheItem) {
     const struct {
         int item;
         int32_t scene;
-    } items[] = {{0, SCENE_STAGE_SELECT}, {1, SCENE_LOAD}, {2, SCENE_SAVE}, {3, SCENE_KEY_CONFIG}, {4, SCENE_QUIT}};
+    } items[] = {
+        {0, SCENE_STAGE_SELECT}, {1, SCENE_LOAD}, {2, SCENE_SAVE}, {3, SCENE_KEY_CONFIG}, {4, SCENE_QUIT}};
     for (const auto& item : items) {
         world.scene = SCENE_TITLE;
         world.menu_cursor = item.item;

@@ -346,7 +346,7 @@ TEST_F(KitCanvas, ScaledPicturesAreSmoothedWhileUnscaledOnesStayCrisp) {
     const int edge = load_image(file("edge.bmp").c_str());
     draw_image(10, 10, edge, 0);
     draw_image_rotated(21, 20, 1.0, 0.0, edge, 0, 0);
-    draw_image_rotated(100, 100, 8.0, 0.0, edge, 0, 0);       // 16 x 8 from x 92
+    draw_image_rotated(100, 100, 8.0, 0.0, edge, 0, 0);                // 16 x 8 from x 92
     draw_image_quad(200, 100, 232, 100, 232, 104, 200, 104, edge, 0);  // 32 x 4
     const Bmp bmp = screen();
     EXPECT_EQ(bmp.at(10, 10), (Rgb{0, 0, 0}));

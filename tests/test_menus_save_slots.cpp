@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/input.h"
 #include "app/scenes.h"
+#include "core/input.h"
 #include "core/scene_reset.h"
 #include "menus/save_file.h"
 #include "menus/save_slots.h"

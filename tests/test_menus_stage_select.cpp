@@ -182,7 +182,7 @@ TEST_F(StageSelect, BestTimesShowFivePlacesWithLeadingZerosAndAMissingPreviewDra
     frame({});
     const auto texts = log.of("draw_text_format");
     ASSERT_EQ(texts.size(), 7u);
-    const char* expected[] = {"クリアした回数　3", "1st　00:00:97",  "2nd　00:59:97", "3rd　01:00:00",
+    const char* expected[] = {"クリアした回数　3", "1st　00:00:97", "2nd　00:59:97", "3rd　01:00:00",
                               "4th　100:00:00",    "5th　00:00:00", "X(B) で開始"};
     for (int i = 0; i < 7; i++) EXPECT_NE(texts[i].find(expected[i]), std::string::npos) << texts[i];
     const auto pictures = log.of("draw_image_rotated");

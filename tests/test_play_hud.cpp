@@ -4,6 +4,7 @@
 
 #include "play/hud.h"
 #include "tests/play_fixture.h"
+#include "tests/runner_process.h"
 
 namespace {
 

@@ -9,11 +9,6 @@ namespace {
 
 class Nuika : public PlayFixture {
    protected:
-    static void place_at(int slot, int32_t x, int32_t y, int32_t kind) {
-        world.nuika.x[slot] = x;
-        world.nuika.y[slot] = y;
-        world.nuika.kind[slot] = kind;
-    }
     // Cursor mode with the heroine parked out of the way on the floor.
     static void cursor_mode() {
         put_heroine(620, 400);
@@ -156,7 +151,7 @@ TEST_F(Nuika, EachKindActsOnTheHeroineItTouches) {
     };
     for (const auto& c : cases) {
         reset_stage();
-        place_at(0, 200, 200, c.kind);
+        place_nuika(0, 200, 200, c.kind);
         put_heroine(225, 205);
         update_nuika();
         EXPECT_EQ(world.outcome, c.outcome) << c.kind;
@@ -167,7 +162,7 @@ TEST_F(Nuika, EachKindActsOnTheHeroineItTouches) {
 }
 
 TEST_F(Nuika, AGravitySwitchFlipsOnEveryFrameOfContact) {
-    place_at(0, 200, 200, NUIKA_GRAVIRU);
+    place_nuika(0, 200, 200, NUIKA_GRAVIRU);
     put_heroine(225, 205);
     const int32_t expected[] = {-1, 1, -1};
     for (int32_t gravity : expected) {
@@ -177,8 +172,8 @@ TEST_F(Nuika, AGravitySwitchFlipsOnEveryFrameOfContact) {
 }
 
 TEST_F(Nuika, TheLastElementTouchedWins) {
-    place_at(0, 200, 200, NUIKA_FIREARU);
-    place_at(1, 210, 200, NUIKA_AMAMORI);
+    place_nuika(0, 200, 200, NUIKA_FIREARU);
+    place_nuika(1, 210, 200, NUIKA_AMAMORI);
     put_heroine(230, 220);
     update_nuika();
     EXPECT_EQ(world.player_element, ELEMENT_WATER);
@@ -186,7 +181,7 @@ TEST_F(Nuika, TheLastElementTouchedWins) {
 
 TEST_F(Nuika, ARockFallsUntilFootingOrAPlainBlockHoldsIt) {
     put_heroine(600, 100);
-    place_at(0, 100, 100, NUIKA_ROCK);
+    place_nuika(0, 100, 100, NUIKA_ROCK);
     update_nuika();
     EXPECT_EQ(world.nuika.y[0], 108);
 
@@ -201,8 +196,8 @@ TEST_F(Nuika, ARockFallsUntilFootingOrAPlainBlockHoldsIt) {
     EXPECT_EQ(world.nuika.y[0], resting);
 
     // A rock resting on another rock or on footing.
-    place_at(1, 300, 100, NUIKA_ROCK);
-    place_at(2, 300, 300, NUIKA_ASHIBA);
+    place_nuika(1, 300, 100, NUIKA_ROCK);
+    place_nuika(2, 300, 300, NUIKA_ASHIBA);
     for (int f = 0; f < 30; f++) update_nuika();
     EXPECT_EQ(world.nuika.y[1], 252);
     EXPECT_EQ(world.nuika.y[2], 300);
@@ -210,7 +205,7 @@ TEST_F(Nuika, ARockFallsUntilFootingOrAPlainBlockHoldsIt) {
 
 TEST_F(Nuika, ARockWithNothingUnderItEndsEveryFramePastTheFloorLine) {
     put_heroine(600, 100);
-    place_at(0, 100, 340, NUIKA_ROCK);
+    place_nuika(0, 100, 340, NUIKA_ROCK);
     const int32_t falling[] = {348, 356, 364, 366};
     for (int32_t y : falling) {
         update_nuika();
@@ -221,14 +216,14 @@ TEST_F(Nuika, ARockWithNothingUnderItEndsEveryFramePastTheFloorLine) {
         EXPECT_EQ(world.nuika.y[0], 366);
     }
     world.gravity_dir = -1;
-    place_at(1, 300, 10, NUIKA_ROCK);
+    place_nuika(1, 300, 10, NUIKA_ROCK);
     for (int f = 0; f < 4; f++) update_nuika();
     EXPECT_EQ(world.nuika.y[1], -16);
 }
 
 TEST_F(Nuika, GhostsDrainOneHitPointPerFrameEachAndFlagASpark) {
-    place_at(0, 100, 100, NUIKA_GHOSTTAN);
-    place_at(1, 130, 100, NUIKA_GHOSTTAN);
+    place_nuika(0, 100, 100, NUIKA_GHOSTTAN);
+    place_nuika(1, 130, 100, NUIKA_GHOSTTAN);
     Enemy& near = world.enemies[3];
     near.x = 150;
     near.y = 125;
@@ -248,7 +243,7 @@ TEST_F(Nuika, GhostsDrainOneHitPointPerFrameEachAndFlagASpark) {
 }
 
 TEST_F(Nuika, AShieldSwallowsRoundShotsOnlyAndLeavesABurst) {
-    place_at(0, 100, 100, NUIKA_SUUJI);
+    place_nuika(0, 100, 100, NUIKA_SUUJI);
     Projectile& round = world.projectiles[7];
     round.x = 140;
     round.y = 130;
@@ -274,8 +269,8 @@ TEST_F(Nuika, AShieldSwallowsRoundShotsOnlyAndLeavesABurst) {
 }
 
 TEST_F(Nuika, NuikaAreDrawnByTheirAnimationFrame) {
-    place_at(0, 100, 100, NUIKA_ASHIBA);
-    place_at(1, 200, 100, NUIKA_GRAVIRU);
+    place_nuika(0, 100, 100, NUIKA_ASHIBA);
+    place_nuika(1, 200, 100, NUIKA_GRAVIRU);
     world.nuika.anim[0] = 17;
     world.nuika.anim[1] = 17;
     put_heroine(600, 100);
@@ -340,7 +335,7 @@ TEST_F(Nuika, ShotBurstsAreAdditiveAndLastSeventySevenFrames) {
 }
 
 TEST_F(Nuika, SwordSparksTakeARandomAngleThenScaleAndClearTheirFlag) {
-    place_at(4, 100, 200, NUIKA_GHOSTTAN);
+    place_nuika(4, 100, 200, NUIKA_GHOSTTAN);
     world.hit_spark[4] = 1;
     KitLog log;
     draw_sword_sparks();

@@ -1,6 +1,9 @@
 // How rooms end and what follows: the clear and failure sequences, the pause,
 // the step to the next room, stage completion with its records and endings, and
 // the setters and reset every room starts with.
+#include <cstring>
+#include <vector>
+
 #include "app/frame.h"
 #include "play/best_times.h"
 #include "play/room_definitions.h"
@@ -330,9 +333,14 @@ TEST_F(StageFlow, TheSettersFillTheirRecordsAndKeepTheRest) {
     EXPECT_EQ(world.enemies[5].x, EMPTY_X);
     EXPECT_EQ(world.enemies[5].param1, 1);
 
-    // Indices outside the tables are ignored.
-    place_object(100, 5, 20, 30, 40, 50, OBJ_BLOCK, 0, 0);
+    // Indices outside the tables are ignored: not a byte of the world changes.
+    std::vector<unsigned char> before(sizeof world);
+    std::memcpy(before.data(), &world, sizeof world);
+    place_object(STAGE_OBJECT_COUNT, 5, 20, 30, 40, 50, OBJ_BLOCK, 0, 0);
+    place_object(-1, 5, 20, 30, 40, 50, OBJ_BLOCK, 0, 0);
+    place_enemy(ENEMY_COUNT, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0);
     place_enemy(-1, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0);
+    EXPECT_EQ(std::memcmp(before.data(), &world, sizeof world), 0);
 }
 
 TEST_F(StageFlow, TheStageResetEmptiesTheRoomButKeepsWhatCarriesOver) {

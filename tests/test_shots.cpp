@@ -32,23 +32,33 @@ double pinned_aim() {
 
 TEST_F(Shots, EachKindHasItsHitShapeAndOutcome) {
     struct Case {
-        int32_t kind;
+        ShotKind kind;
         int32_t radius, width, height;
         int32_t outcome, immune;
     };
     const Case cases[] = {
-        {0, 5, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},         {2, 30, 0, 0, OUTCOME_SHOT, ELEMENT_NONE},
-        {4, 20, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},        {5, 30, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
-        {7, 100, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},       {11, 0, 40, 40, OUTCOME_BURNED, ELEMENT_FIRE},
-        {15, 25, 0, 0, OUTCOME_BURNED, ELEMENT_FIRE},       {19, 10, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
-        {20, 10, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},       {23, 5, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
-        {25, 35, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},       {37, 0, 60, 280, OUTCOME_STRUCK, ELEMENT_NONE},
-        {38, 15, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},       {39, 15, 0, 0, OUTCOME_DROWNED, ELEMENT_WATER},
-        {40, 15, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},       {41, 15, 0, 0, OUTCOME_SHOCKED, ELEMENT_THUNDER},
-        {42, 16, 0, 0, OUTCOME_BURNED, ELEMENT_FIRE},  // the heroine is near: it blasts at once
-        {43, 15, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},       {44, 15, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
-        {45, 0, 50, 400, OUTCOME_SHOCKED, ELEMENT_THUNDER}, {46, 25, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
-        {47, 0, 10, 10, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_GUN, 5, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_SPEEDING_SHELL, 30, 0, 0, OUTCOME_SHOT, ELEMENT_NONE},
+        {SHOT_CANNON_BALL, 20, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_STRAIGHT_SHELL, 30, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_BIG_SHELL, 100, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_LARGE_FLAME, 0, 40, 40, OUTCOME_BURNED, ELEMENT_FIRE},
+        {SHOT_FLAME, 25, 0, 0, OUTCOME_BURNED, ELEMENT_FIRE},
+        {SHOT_UCHI, 10, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_ICE, 10, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_GRAIN, 5, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_SPREADER, 35, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_KNIFE, 0, 60, 280, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_KORU1, 15, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_KORU2, 15, 0, 0, OUTCOME_DROWNED, ELEMENT_WATER},
+        {SHOT_KORU3, 15, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_KORU4, 15, 0, 0, OUTCOME_SHOCKED, ELEMENT_THUNDER},
+        {SHOT_KORU5, 16, 0, 0, OUTCOME_BURNED, ELEMENT_FIRE},  // the heroine is near: it blasts at once
+        {SHOT_KORU6, 15, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_KORU7, 15, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_LIGHTNING, 0, 50, 400, OUTCOME_SHOCKED, ELEMENT_THUNDER},
+        {SHOT_GEAR, 25, 0, 0, OUTCOME_STRUCK, ELEMENT_NONE},
+        {SHOT_SMALL_BOX, 0, 10, 10, OUTCOME_STRUCK, ELEMENT_NONE},
     };
     const int32_t other_element[4] = {ELEMENT_WATER, ELEMENT_WATER, ELEMENT_WATER, ELEMENT_FIRE};
     for (const Case& c : cases) {
@@ -75,14 +85,15 @@ TEST_F(Shots, EachKindHasItsHitShapeAndOutcome) {
 
 TEST_F(Shots, HitsAreStrictCirclesOrBoxOverlaps) {
     struct Case {
-        int32_t kind;
+        ShotKind kind;
         double x, y;
         bool hits;
     };
     const Case cases[] = {
-        {0, 312.9, 300, true},  {0, 313, 300, false},  // radius 5 + 8
-        {47, 307.9, 295, true}, {47, 308, 295, false},      {47, 282.1, 295, true},
-        {47, 282, 295, false},  {37, 300 - 68, 290, false}, {37, 300 - 67.9, 290, true},
+        {SHOT_GUN, 312.9, 300, true},       {SHOT_GUN, 313, 300, false},  // radius 5 + 8
+        {SHOT_SMALL_BOX, 307.9, 295, true}, {SHOT_SMALL_BOX, 308, 295, false},
+        {SHOT_SMALL_BOX, 282.1, 295, true}, {SHOT_SMALL_BOX, 282, 295, false},
+        {SHOT_KNIFE, 300 - 68, 290, false}, {SHOT_KNIFE, 300 - 67.9, 290, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " at " << c.x << ", " << c.y);
@@ -111,7 +122,7 @@ TEST_F(Shots, ShotsLiveUpToFiftyPixelsBeyondTheScreen) {
         reset_world();
         world.player_x = 320;
         world.player_y = 240;
-        Projectile& p = place_shot(0, 0, c.x, c.y, c.dx, c.dy);
+        Projectile& p = place_shot(0, SHOT_GUN, c.x, c.y, c.dx, c.dy);
         shot_frame();
         EXPECT_EQ(p.x != EMPTY_X, c.kept);
         if (c.kept) {
@@ -123,26 +134,28 @@ TEST_F(Shots, ShotsLiveUpToFiftyPixelsBeyondTheScreen) {
 TEST_F(Shots, TheLaterRecordsHitDecides) {
     world.player_x = 300;
     world.player_y = 300;
-    place_shot(2, 15, 300, 300);
-    place_shot(5, 0, 300, 300);
+    place_shot(2, SHOT_FLAME, 300, 300);
+    place_shot(5, SHOT_GUN, 300, 300);
     shot_frame();
     EXPECT_EQ(world.outcome, OUTCOME_STRUCK);
 
     world.outcome = OUTCOME_NONE;
-    place_shot(2, 0, 300, 300);
-    place_shot(5, 15, 300, 300);
+    place_shot(2, SHOT_GUN, 300, 300);
+    place_shot(5, SHOT_FLAME, 300, 300);
     shot_frame();
     EXPECT_EQ(world.outcome, OUTCOME_BURNED);
 }
 
 TEST_F(Shots, EachKindEndsAtItsAge) {
     struct Case {
-        int32_t kind;
+        ShotKind kind;
         int ends_on;  // 0: never by itself
     };
     const Case cases[] = {
-        {0, 0},   {2, 0},    {19, 0},   {20, 0},   {37, 0},   {38, 0},  {44, 0},
-        {15, 31}, {39, 250}, {40, 300}, {41, 250}, {43, 250}, {45, 80},
+        {SHOT_GUN, 0},        {SHOT_SPEEDING_SHELL, 0}, {SHOT_UCHI, 0},    {SHOT_ICE, 0},
+        {SHOT_KNIFE, 0},      {SHOT_KORU1, 0},          {SHOT_KORU7, 0},   {SHOT_FLAME, 31},
+        {SHOT_KORU2, 250},    {SHOT_KORU3, 300},        {SHOT_KORU4, 250}, {SHOT_KORU6, 250},
+        {SHOT_LIGHTNING, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -157,7 +170,7 @@ TEST_F(Shots, EachKindEndsAtItsAge) {
 TEST_F(Shots, AFlameIsDrawnOnItsLastFrameButNeverHitsOnIt) {
     world.player_x = 300;
     world.player_y = 300;
-    Projectile& p = place_shot(0, 15, 300, 300);
+    Projectile& p = place_shot(0, SHOT_FLAME, 300, 300);
     for (int frame = 1; frame <= 30; frame++) {
         world.outcome = OUTCOME_NONE;
         shot_frame();
@@ -171,7 +184,7 @@ TEST_F(Shots, AFlameIsDrawnOnItsLastFrameButNeverHitsOnIt) {
     EXPECT_EQ(p.x, EMPTY_X);
 
     world.player_element = ELEMENT_FIRE;
-    place_shot(0, 15, 300, 300);
+    place_shot(0, SHOT_FLAME, 300, 300);
     shot_frame(30);
     EXPECT_EQ(world.outcome, OUTCOME_NONE);
 }
@@ -179,7 +192,7 @@ TEST_F(Shots, AFlameIsDrawnOnItsLastFrameButNeverHitsOnIt) {
 TEST_F(Shots, ABoltIsHarmlessUntilItsAgePassesParam5) {
     world.player_x = 320;
     world.player_y = 200;
-    Projectile& p = place_shot(0, 45, 300, 10);
+    Projectile& p = place_shot(0, SHOT_LIGHTNING, 300, 10);
     p.param5 = 50;
     shot_frame(50);
     EXPECT_EQ(world.outcome, OUTCOME_NONE);
@@ -195,7 +208,7 @@ TEST_F(Shots, ABoltIsHarmlessUntilItsAgePassesParam5) {
 TEST_F(Shots, Koru5BlastsWhereTheHeroineCameNear) {
     world.player_x = 142;  // within 43 pixels before its launch
     world.player_y = 100;
-    Projectile& p = place_shot(0, 42, 100, 100, 3, 0);
+    Projectile& p = place_shot(0, SHOT_KORU5, 100, 100, 3, 0);
     KitLog log;
     shot_frame();
     EXPECT_EQ(p.count1, 1);
@@ -225,7 +238,7 @@ TEST_F(Shots, Koru5BlastsWhereTheHeroineCameNear) {
     world.player_y = 100;
     world.player_element = ELEMENT_FIRE;
     world.outcome = OUTCOME_NONE;
-    place_shot(0, 42, 100, 100);
+    place_shot(0, SHOT_KORU5, 100, 100);
     shot_frame(30);
     EXPECT_EQ(world.outcome, OUTCOME_NONE);
 }
@@ -249,15 +262,15 @@ TEST_F(Shots, AKakusanShellBurstsIntoThirtyGrains) {
     ASSERT_GT(slow_grains, 0);
     ASSERT_LT(slow_grains, 30);
     seed_random(3);
-    Projectile& shell = place_shot(0, 25, 100, 100);
+    Projectile& shell = place_shot(0, SHOT_SPREADER, 100, 100);
     shell.timer = 100;
     shot_frame();
     EXPECT_EQ(shell.x, EMPTY_X);
-    EXPECT_EQ(count_shots(23), 30);
+    EXPECT_EQ(count_shots(SHOT_GRAIN), 30);
     for (int i = 1; i <= 30; i++) {
         const Projectile& g = world.projectiles[i];
         SCOPED_TRACE(i);
-        ASSERT_EQ(g.type, 23);
+        ASSERT_EQ(g.type, SHOT_GRAIN);
         EXPECT_DOUBLE_EQ(g.dx, want_dx[i]);
         EXPECT_NEAR(g.dy, want_dy[i], 1e-12);
         // Later records than the shell's move in the same pass.
@@ -272,13 +285,13 @@ TEST_F(Shots, AKakusanShellMakesOnlyAsManyGrainsAsRecordsAreFree) {
     world.player_y = 100;
     fill_projectiles();
     for (int i = 5; i < 15; i++) world.projectiles[i].x = EMPTY_X;
-    Projectile& shell = place_shot(50, 25, 100, 100);
+    Projectile& shell = place_shot(50, SHOT_SPREADER, 100, 100);
     shell.timer = 100;
     shot_frame();
     EXPECT_EQ(shell.x, EMPTY_X);
-    EXPECT_EQ(count_shots(23), 10);
+    EXPECT_EQ(count_shots(SHOT_GRAIN), 10);
     for (int i = 5; i < 15; i++) {
-        EXPECT_EQ(world.projectiles[i].type, 23);
+        EXPECT_EQ(world.projectiles[i].type, SHOT_GRAIN);
         EXPECT_DOUBLE_EQ(world.projectiles[i].x, 100);  // earlier records move from the next frame
     }
 }
@@ -286,12 +299,12 @@ TEST_F(Shots, AKakusanShellMakesOnlyAsManyGrainsAsRecordsAreFree) {
 TEST_F(Shots, ShellsAndTheKnifeSpeedUpEveryTenFrames) {
     world.player_x = PINNED_AIM_X;
     world.player_y = PINNED_AIM_Y;
-    Projectile& shell = place_shot(0, 2, 100, 100, 1, -0.5);
+    Projectile& shell = place_shot(0, SHOT_SPEEDING_SHELL, 100, 100, 1, -0.5);
     run_pinned(shell, 60);
     EXPECT_DOUBLE_EQ(shell.dx, 1 * 1.4 * 1.4 * 1.4 * 1.4);
     EXPECT_DOUBLE_EQ(shell.dy, -0.5 * 1.4 * 1.4 * 1.4 * 1.4);
 
-    Projectile& knife = place_shot(1, 37, 100, 100, 0.3, 0.5);
+    Projectile& knife = place_shot(1, SHOT_KNIFE, 100, 100, 0.3, 0.5);
     run_pinned(knife, 120);
     EXPECT_NEAR(knife.dx, 0.3 * std::pow(1.5, 9), 1e-12);
     EXPECT_DOUBLE_EQ(knife.dy, 0.5);
@@ -299,12 +312,12 @@ TEST_F(Shots, ShellsAndTheKnifeSpeedUpEveryTenFrames) {
 
 TEST_F(Shots, SlowingKindsLaunchAtTheHeroineOnTheirFiftiethFrame) {
     struct Case {
-        int32_t kind;
+        ShotKind kind;
         double slow_x, slow_y, speed;
     };
     const Case cases[] = {
-        {20, 1.01, 1.15, 2}, {38, 1.15, 1.15, 5}, {42, 1.15, 1.15, 5},
-        {43, 1.15, 1.15, 5}, {44, 1.15, 1.15, 5},
+        {SHOT_ICE, 1.01, 1.15, 2},   {SHOT_KORU1, 1.15, 1.15, 5}, {SHOT_KORU5, 1.15, 1.15, 5},
+        {SHOT_KORU6, 1.15, 1.15, 5}, {SHOT_KORU7, 1.15, 1.15, 5},
     };
     const double a = pinned_aim();
     for (const Case& c : cases) {
@@ -325,7 +338,7 @@ TEST_F(Shots, SlowingKindsLaunchAtTheHeroineOnTheirFiftiethFrame) {
 TEST_F(Shots, UchiSpinsFiftyFramesThenLaunchesAtItsExtraSpeed) {
     world.player_x = PINNED_AIM_X;
     world.player_y = PINNED_AIM_Y;
-    Projectile& p = place_shot(0, 19, 100, 100, 0, -1);
+    Projectile& p = place_shot(0, SHOT_UCHI, 100, 100, 0, -1);
     p.param5 = 15;
     KitLog log;
     run_pinned(p, 49);
@@ -342,12 +355,12 @@ TEST_F(Shots, UchiSpinsFiftyFramesThenLaunchesAtItsExtraSpeed) {
 
 TEST_F(Shots, IceAndKoru7HomeOnlyNearAndOnlySoOften) {
     struct Case {
-        int32_t kind;
+        ShotKind kind;
         double reach;
         int32_t limit;
         double speed;
     };
-    const Case cases[] = {{20, 98, 30, 2}, {44, 93, 10, 5}};
+    const Case cases[] = {{SHOT_ICE, 98, 30, 2}, {SHOT_KORU7, 93, 10, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         for (const double distance : {c.reach - 0.1, c.reach}) {
@@ -376,7 +389,7 @@ TEST_F(Shots, Koru2And4TakeRandomHeadings) {
     std::vector<int> draws;
     for (int i = 0; i < 12; i++) draws.push_back(random_int(i % 4 < 2 ? 360 : 3));
     seed_random(5);
-    Projectile& koru2 = place_shot(0, 39, 100, 100, 1, 1);
+    Projectile& koru2 = place_shot(0, SHOT_KORU2, 100, 100, 1, 1);
     run_pinned(koru2, 50);
     EXPECT_DOUBLE_EQ(koru2.dx, std::cos(draws[0] * DEGREE) * draws[2]);
     EXPECT_DOUBLE_EQ(koru2.dy, std::sin(draws[1] * DEGREE) * draws[3]);
@@ -390,7 +403,7 @@ TEST_F(Shots, Koru2And4TakeRandomHeadings) {
     const int d1 = random_int(360);
     const int d2 = random_int(360);
     seed_random(6);
-    Projectile& koru4 = place_shot(0, 41, 100, 100, 1, 1);
+    Projectile& koru4 = place_shot(0, SHOT_KORU4, 100, 100, 1, 1);
     run_pinned(koru4, 50);
     EXPECT_DOUBLE_EQ(koru4.dx, std::cos(d1 * DEGREE) * 10);
     EXPECT_DOUBLE_EQ(koru4.dy, std::sin(d2 * DEGREE) * 10);
@@ -406,7 +419,7 @@ TEST_F(Shots, Koru3CrawlsAndDashesAlongItsLastRandomHeading) {
         last[1] = random_int(360);
     }
     seed_random(8);
-    Projectile& p = place_shot(0, 40, 100, 100, 1, 1);
+    Projectile& p = place_shot(0, SHOT_KORU3, 100, 100, 1, 1);
     run_pinned(p, 51);
     const double a = pinned_aim();
     EXPECT_DOUBLE_EQ(p.dx, std::cos(a));
@@ -422,7 +435,7 @@ TEST_F(Shots, Koru3CrawlsAndDashesAlongItsLastRandomHeading) {
 TEST_F(Shots, Koru6ZigzagsBetweenItsLaunchStepAndFreshAims) {
     world.player_x = PINNED_AIM_X;
     world.player_y = PINNED_AIM_Y;
-    Projectile& p = place_shot(0, 43, 100, 100, 1, 1);
+    Projectile& p = place_shot(0, SHOT_KORU6, 100, 100, 1, 1);
     run_pinned(p, 50);
     const double a = pinned_aim();
     EXPECT_EQ(p.param2, static_cast<int32_t>(5 * std::cos(a)));
@@ -442,7 +455,7 @@ TEST_F(Shots, Koru6ZigzagsBetweenItsLaunchStepAndFreshAims) {
 
 TEST_F(Shots, EachKindDrawsItsPictureWhereAndHowItShould) {
     struct Case {
-        int32_t kind;
+        ShotKind kind;
         int32_t timer;
         double dx;
         int cx, cy, slot;
@@ -450,11 +463,17 @@ TEST_F(Shots, EachKindDrawsItsPictureWhereAndHowItShould) {
         int mirror;
     };
     const Case cases[] = {
-        {0, 0, 3, 100, 200, 0, 1, 1},  // drawn before its step
-        {4, 7, 0, 100, 200, 2, 1, 1},    {4, 11, 0, 100, 200, 0, 1, 1},    {7, 3, 0, 100, 200, 1, 5, 1},
-        {11, 0, 1, 120, 220, 0, 1.5, 1}, {11, 0, -1, 120, 220, 0, 1.5, 0}, {15, 0, 1, 100, 200, 0, 1, 1},
-        {15, 0, -1, 100, 200, 0, 1, 0},  {37, 0, 0, 130, 340, 0, 1, 0},    {45, 4, 0, 125, 400, 1, 1.1, 1},
-        {47, 0, 0, 105, 205, 0, 1, 1},
+        {SHOT_GUN, 0, 3, 100, 200, 0, 1, 1},  // drawn before its step
+        {SHOT_CANNON_BALL, 7, 0, 100, 200, 2, 1, 1},
+        {SHOT_CANNON_BALL, 11, 0, 100, 200, 0, 1, 1},
+        {SHOT_BIG_SHELL, 3, 0, 100, 200, 1, 5, 1},
+        {SHOT_LARGE_FLAME, 0, 1, 120, 220, 0, 1.5, 1},
+        {SHOT_LARGE_FLAME, 0, -1, 120, 220, 0, 1.5, 0},
+        {SHOT_FLAME, 0, 1, 100, 200, 0, 1, 1},
+        {SHOT_FLAME, 0, -1, 100, 200, 0, 1, 0},
+        {SHOT_KNIFE, 0, 0, 130, 340, 0, 1, 0},
+        {SHOT_LIGHTNING, 4, 0, 125, 400, 1, 1.1, 1},
+        {SHOT_SMALL_BOX, 0, 0, 105, 205, 0, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " timer " << c.timer << " dx " << c.dx);

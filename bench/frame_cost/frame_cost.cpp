@@ -18,8 +18,8 @@
 #include "app/startup.h"
 #include "bench/common/figures.h"
 #include "bench/common/rooms.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 
 namespace {
 
@@ -126,13 +126,10 @@ int main(int argc, char** argv) {
     }
     if (cases.empty()) cases = all_cases();
 
-    kit_select_backend(KIT_OFFSCREEN, CANVAS_DRAW);
-    if (kit_init() != 0 || use_back_buffer() != 0) {
+    if (!start_headless(CANVAS_DRAW, 1)) {
         std::fprintf(stderr, "bench-frame-cost: the kit could not start\n");
         return 1;
     }
-    seed_random(1);
-    start_game();
     if (kit_load_report().images_missing > 0) {
         std::fprintf(stderr, "bench-frame-cost: %d pictures missing; is ../Graph the default pack?\n",
                      kit_load_report().images_missing);

@@ -22,8 +22,8 @@
 #include "app/startup.h"
 #include "bench/common/figures.h"
 #include "bench/common/rooms.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "app/frame.h"
 #include "bench/common/figures.h"
 #include "bench/common/track.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 
 extern char** environ;
 

@@ -11,10 +11,10 @@
 
 #include "app/frame.h"
 #include "app/startup.h"
+#include "core/world.h"
 #include "menus/save_file.h"
 #include "menus/save_slots.h"
 #include "platform/kit.h"
-#include "core/world.h"
 
 namespace {
 

@@ -485,8 +485,9 @@ void paint_clear_banner(const PictureJob& job) {
         Dice dice(400 + f);
         for (int i = 0; i < 5; i++) {
             const bool top = i % 2 == 0;
-            sparkle(cr, dice.range(cx - 140, cx + 140), cy + (top ? -plate_h / 2 : plate_h / 2) + dice.range(-3, 3),
-                    dice.range(4, 8), hex(0xfff6c0));
+            sparkle(cr, dice.range(cx - 140, cx + 140),
+                    cy + (top ? -plate_h / 2 : plate_h / 2) + dice.range(-3, 3), dice.range(4, 8),
+                    hex(0xfff6c0));
         }
     }
 }

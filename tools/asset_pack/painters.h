@@ -50,18 +50,18 @@ void paint_creature(const PictureJob& job);    // variant: enemy type
 void paint_waking_bud(const PictureJob& job);  // the sleeping アガナサク and its waking frames
 
 enum ShotPicture {
-    SHOT_GUN,
-    SHOT_GUN_SQUARE,
-    SHOT_RITARU_SHELL,
-    SHOT_CANNONBALL,
-    SHOT_FLAME,
-    SHOT_SPINNER,
-    SHOT_ICE,
-    SHOT_GRAIN,
-    SHOT_SPREADER,
-    SHOT_KNIFE,
-    SHOT_KORU,  // frame: コル1 to コル7
-    SHOT_LIGHTNING,
+    SHOT_PICTURE_GUN,
+    SHOT_PICTURE_GUN_SQUARE,
+    SHOT_PICTURE_RITARU_SHELL,
+    SHOT_PICTURE_CANNONBALL,
+    SHOT_PICTURE_FLAME,
+    SHOT_PICTURE_SPINNER,
+    SHOT_PICTURE_ICE,
+    SHOT_PICTURE_GRAIN,
+    SHOT_PICTURE_SPREADER,
+    SHOT_PICTURE_KNIFE,
+    SHOT_PICTURE_KORU,  // frame: コル1 to コル7
+    SHOT_PICTURE_LIGHTNING,
 };
 void paint_shot(const PictureJob& job);  // variant: ShotPicture
 

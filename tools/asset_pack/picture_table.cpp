@@ -104,7 +104,7 @@ constexpr PictureRun RUNS[] = {
     // Stage objects.
     {"岩.png", 12, 64, 64, paint_rock_texture, 1},  // frame n: month n + 1
     {"水.png", 1, 100, 100, paint_water, 0},        // radius 50 at scale 1 (radius x 0.02)
-    {"解放玉.png", 1, 36, 36, paint_orb, 0},  // hit radius 5, drawn large to be seen
+    {"解放玉.png", 1, 36, 36, paint_orb, 0},        // hit radius 5, drawn large to be seen
     {"解放玉1-2.png", 1, 36, 36, paint_orb, 1},
     {"解放玉1-3.png", 1, 36, 36, paint_orb, 2},
     {"解放玉1-4.png", 1, 36, 36, paint_orb, 3},
@@ -121,17 +121,17 @@ constexpr PictureRun RUNS[] = {
     {"湖.png", 1, 320, 240, paint_lake, 0},          // stretched over 640 x 480
 
     // Shots, by hit shape.
-    {"ガン.png", 1, 14, 14, paint_shot, SHOT_GUN},                 // circle 5
-    {"ガン2.png", 1, 12, 12, paint_shot, SHOT_GUN_SQUARE},         // box 10 x 10
-    {"リタルホウ.png", 1, 68, 68, paint_shot, SHOT_RITARU_SHELL},  // circle 30
-    {"ホウ.png", 3, 46, 46, paint_shot, SHOT_CANNONBALL},          // circle 20 (100 at scale 5)
-    {"カエン.png", 1, 56, 56, paint_shot, SHOT_FLAME},             // circle 25; box 40 at scale 1.5
-    {"ウチ.png", 1, 26, 26, paint_shot, SHOT_SPINNER},             // circle 10
-    {"アイス.png", 1, 26, 26, paint_shot, SHOT_ICE},               // circle 10
-    {"ツブ.png", 1, 14, 14, paint_shot, SHOT_GRAIN},               // circle 5
-    {"カクサン.png", 1, 78, 78, paint_shot, SHOT_SPREADER},        // circle 35
-    {"ナイフ.png", 1, 60, 280, paint_shot, SHOT_KNIFE},            // box 60 x 280
-    {"ライゲキ.png", 3, 46, 364, paint_shot, SHOT_LIGHTNING},      // box 50 x 400 at scale 1.1
+    {"ガン.png", 1, 14, 14, paint_shot, SHOT_PICTURE_GUN},                 // circle 5
+    {"ガン2.png", 1, 12, 12, paint_shot, SHOT_PICTURE_GUN_SQUARE},         // box 10 x 10
+    {"リタルホウ.png", 1, 68, 68, paint_shot, SHOT_PICTURE_RITARU_SHELL},  // circle 30
+    {"ホウ.png", 3, 46, 46, paint_shot, SHOT_PICTURE_CANNONBALL},          // circle 20 (100 at scale 5)
+    {"カエン.png", 1, 56, 56, paint_shot, SHOT_PICTURE_FLAME},             // circle 25; box 40 at scale 1.5
+    {"ウチ.png", 1, 26, 26, paint_shot, SHOT_PICTURE_SPINNER},             // circle 10
+    {"アイス.png", 1, 26, 26, paint_shot, SHOT_PICTURE_ICE},               // circle 10
+    {"ツブ.png", 1, 14, 14, paint_shot, SHOT_PICTURE_GRAIN},               // circle 5
+    {"カクサン.png", 1, 78, 78, paint_shot, SHOT_PICTURE_SPREADER},        // circle 35
+    {"ナイフ.png", 1, 60, 280, paint_shot, SHOT_PICTURE_KNIFE},            // box 60 x 280
+    {"ライゲキ.png", 3, 46, 364, paint_shot, SHOT_PICTURE_LIGHTNING},      // box 50 x 400 at scale 1.1
 
     // The title and the HUD.
     {"タイトル画面.png", 1, 640, 480, paint_title, 0},
@@ -178,8 +178,8 @@ struct NumberedRun {
 };
 
 constexpr NumberedRun NUMBERED_RUNS[] = {
-    {"コル%d.png", 1, 7, 36, 36, paint_shot, SHOT_KORU},  // circle 15
-    {"vua%d.jpg", 1, 12, 640, 480, paint_story, 1},       // "vua12a.jpg" is story picture 13
+    {"コル%d.png", 1, 7, 36, 36, paint_shot, SHOT_PICTURE_KORU},  // circle 15
+    {"vua%d.jpg", 1, 12, 640, 480, paint_story, 1},               // "vua12a.jpg" is story picture 13
 };
 
 constexpr int NAME_SIZE = 96;

@@ -116,14 +116,14 @@ struct PortraitPose {
 };
 
 constexpr PortraitPose POSES[NUIKA_KIND_COUNT] = {
-    {140, 262, 14, 0, false, 0.2, -0.5, 0, false, 140, 302, 1.6},      // アシバ: standing on it
-    {125, 345, 18, -0.22, false, -0.4, -2.9, 0, false, 220, 100, 1.3},  // ゴーストタン: startled
-    {100, 345, 18, 0.05, false, 1.0, -1.4, 0, false, 210, 235, 1.5},   // スウジ: behind her shield
-    {85, 328, 18, 0.35, false, 1.0, -1.6, 0, false, 212, 280, 1.7},    // ロック: pushing it
-    {150, 40, 16, M_PI, true, 0.5, -2.4, 0, false, 70, 318, 1.2},      // グラビール: upside down
+    {140, 262, 14, 0, false, 0.2, -0.5, 0, false, 140, 302, 1.6},        // アシバ: standing on it
+    {125, 345, 18, -0.22, false, -0.4, -2.9, 0, false, 220, 100, 1.3},   // ゴーストタン: startled
+    {100, 345, 18, 0.05, false, 1.0, -1.4, 0, false, 210, 235, 1.5},     // スウジ: behind her shield
+    {85, 328, 18, 0.35, false, 1.0, -1.6, 0, false, 212, 280, 1.7},      // ロック: pushing it
+    {150, 40, 16, M_PI, true, 0.5, -2.4, 0, false, 70, 318, 1.2},        // グラビール: upside down
     {125, 300, 17, -0.12, false, -1.0, -3.0, 1.0, false, 222, 92, 1.2},  // ファイアール: leaping
-    {175, 345, 18, 0, true, 0.3, -2.7, 0, false, 78, 96, 1.4},         // ビリガー: holding it high
-    {140, 345, 17, 0, false, 0, -2.9, 0, true, 140, 74, 1.5},          // アマモリ: under it, at rest
+    {175, 345, 18, 0, true, 0.3, -2.7, 0, false, 78, 96, 1.4},           // ビリガー: holding it high
+    {140, 345, 17, 0, false, 0, -2.9, 0, true, 140, 74, 1.5},            // アマモリ: under it, at rest
 };
 
 // The heroine with one of her nuika, on the kind's colour.

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/world.h"
 #include "platform/kit.h"
 #include "play/room_table.h"
-#include "core/world.h"
 #include "tools/contact_sheet/room_pictures.h"
 
 namespace {

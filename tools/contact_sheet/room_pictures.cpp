@@ -6,8 +6,8 @@
 
 #include "app/frame.h"
 #include "app/startup.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 
 namespace {
 
@@ -22,11 +22,8 @@ bool begin_room_pictures(const std::string& game_dir) {
     scratch_dir = game_dir + "/.room-pictures-" + std::to_string(getpid());
     std::filesystem::create_directories(scratch_dir);
     std::filesystem::current_path(scratch_dir);
-    kit_select_backend(KIT_OFFSCREEN, CANVAS_DRAW);
-    if (kit_init() != 0 || use_back_buffer() != 0) return false;
-    seed_random(1);
     reset_world();
-    start_game();
+    if (!start_headless(CANVAS_DRAW, 1)) return false;
     fresh_world = world;
     return true;
 }

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "core/assets.h"
+#include "core/world.h"
 #include "play/nuika.h"
 #include "play/room_table.h"
-#include "core/world.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "app/frame.h"
 #include "app/startup.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 #include "tools/nuika_monkey/invariants.h"
 #include "tools/nuika_monkey/monkey.h"
 #include "tools/nuika_monkey/progress_saves.h"
@@ -171,13 +171,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nuika-monkey: the save slots could not be prepared; going on\n");
     }
 
-    kit_select_backend(KIT_OFFSCREEN, options.draw ? CANVAS_DRAW : CANVAS_NONE);
-    if (kit_init() != 0 || use_back_buffer() != 0) {
+    if (!start_headless(options.draw ? CANVAS_DRAW : CANVAS_NONE, options.seed)) {
         std::fprintf(stderr, "nuika-monkey: the kit could not start\n");
         return 2;
     }
-    seed_random(options.seed);
-    start_game();
     Monkey monkey;
     start_monkey(monkey, options.seed);
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "play/story_texts.h"
+#include "core/world.h"
 #include "play/room_table.h"
 #include "play/stage_flow.h"
-#include "core/world.h"
+#include "play/story_texts.h"
 
 namespace {
 

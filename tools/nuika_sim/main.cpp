@@ -115,12 +115,9 @@ int main(int argc, char** argv) {
     }
 
     const bool drawing = !options.pngs.empty() || script_takes_snapshots(script);
-    kit_select_backend(KIT_OFFSCREEN, drawing ? CANVAS_DRAW : CANVAS_NONE);
-    if (kit_init() != 0 || use_back_buffer() != 0) return fail("the kit could not start");
-    seed_random(options.has_seed ? options.seed : script.has_seed ? script.seed : 1);
     if (draw_log.file) kit_set_recorder(write_draw_call, &draw_log);
-
-    start_game();
+    const uint32_t seed = options.has_seed ? options.seed : script.has_seed ? script.seed : 1;
+    if (!start_headless(drawing ? CANVAS_DRAW : CANVAS_NONE, seed)) return fail("the kit could not start");
     if (options.has_room || script.has_room) {
         const int room = options.has_room ? options.room : script.room;
         if (find_room(room) == nullptr) return fail("there is no room " + std::to_string(room));
