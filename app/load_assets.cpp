@@ -7,7 +7,6 @@
 #include "core/input.h"
 #include "core/screen_notice.h"
 #include "core/world.h"
-#include "menus/sound_volumes.h"
 #include "menus/save_slots.h"
 #include "menus/settings_file.h"
 #include "menus/sound_volumes.h"

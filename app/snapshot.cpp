@@ -3,9 +3,8 @@
 
 #include "app/frame.h"
 #include "core/screen_notice.h"
-#include "platform/files.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/files.h"
 #include "platform/kit.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/assets.h"
 #include "core/input.h"
+#include "core/screen_notice.h"
 #include "core/world.h"
 #include "menus/controls_text.h"
 #include "menus/menu_screen.h"
-#include "core/screen_notice.h"
 #include "menus/settings_file.h"
 #include "menus/sound_volumes.h"
 #include "platform/kit.h"

@@ -35,8 +35,8 @@ void draw_slot_label(int slot) {
         // Month 0 is a slot with no file, or one saved before anything was cleared.
         draw_text_format(110, y, white, fonts.font_main, "%s　データなし", SLOT_NAMES[slot]);
     } else {
-        draw_text_format(110, y, white, fonts.font_main, "%s　%d月%d日までクリア", SLOT_NAMES[slot], summary.month,
-                         summary.sunday);
+        draw_text_format(110, y, white, fonts.font_main, "%s　%d月%d日までクリア", SLOT_NAMES[slot],
+                         summary.month, summary.sunday);
     }
 }
 

@@ -1,7 +1,7 @@
 // With glibc's converter, whose CP932 table is Microsoft's.
-#include "platform/cp932.h"
-
 #include <iconv.h>
+
+#include "platform/cp932.h"
 
 std::optional<std::string> to_cp932(const std::string& utf8) {
     iconv_t cd = iconv_open("CP932", "UTF-8");

@@ -19,6 +19,7 @@ std::optional<std::string> to_cp932(const std::string& utf8) {
                                          nullptr, &unmapped);
     if (size <= 0 || unmapped) return std::nullopt;
     std::string out(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CODE_PAGE_932, WC_NO_BEST_FIT_CHARS, wide.data(), length, out.data(), size, nullptr, nullptr);
+    WideCharToMultiByte(CODE_PAGE_932, WC_NO_BEST_FIT_CHARS, wide.data(), length, out.data(), size, nullptr,
+                        nullptr);
     return out;
 }

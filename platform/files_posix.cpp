@@ -3,14 +3,14 @@
 // regular file before a byte is read; every write goes into a file this call
 // has just created itself, with O_EXCL and O_NOFOLLOW, so no link planted in
 // the folder can redirect it.
-#include "platform/files.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
+
+#include "platform/files.h"
 
 namespace {
 

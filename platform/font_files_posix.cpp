@@ -53,4 +53,3 @@ std::string face_file(const std::string& face, bool mincho) {
     std::string path = match_family(face.c_str(), false);
     return path.empty() ? first_installed(GOTHIC_FAMILIES) : path;
 }
-

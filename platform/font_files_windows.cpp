@@ -47,5 +47,6 @@ std::string face_file(const std::string&, bool mincho) {
     const std::wstring bundled = program_folder() + L"fonts\\";
     const std::wstring system = system_fonts_folder();
     if (mincho) return first_file({bundled + L"ipam.ttf", system + L"msmincho.ttc", system + L"yumin.ttf"});
-    return first_file({bundled + L"ipag.ttf", system + L"msgothic.ttc", system + L"YuGothM.ttc", system + L"meiryo.ttc"});
+    return first_file(
+        {bundled + L"ipag.ttf", system + L"msgothic.ttc", system + L"YuGothM.ttc", system + L"meiryo.ttc"});
 }

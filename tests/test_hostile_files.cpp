@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,7 +35,7 @@ const std::string OUTSIDE_TEXT = "the player's own file, outside the game folder
 
 enum Plant { SYMLINK, HARD_LINK, DANGLING_LINK, FIFO, FOLDER, LINK_TO_DEV_ZERO, SPARSE_64_GIB };
 const char* plant_name(Plant plant) {
-    constexpr const char* NAMES[] = {"symlink",   "hard link",    "dangling link",   "FIFO",
+    constexpr const char* NAMES[] = {"symlink",   "hard link",         "dangling link",     "FIFO",
                                      "directory", "link to /dev/zero", "sparse 64 GiB file"};
     return NAMES[plant];
 }
@@ -134,14 +134,22 @@ TEST_F(HostileFolder, LinksFifosAndFoldersPlantedWhereTheGameWritesNeverRedirect
     const std::string story = "2ペジョン.txt";
     const std::string snap = "../スクリーンショット/スナップ0.bmp";
     const Case cases[] = {
-        {"save_data0.dat", SYMLINK, true},          {"save_data0.dat", HARD_LINK, true},
-        {"save_data0.dat", DANGLING_LINK, true},    {"save_data0.dat", FIFO, true},
-        {"save_data0.dat", FOLDER, false},          {"save_data0.dat.new", SYMLINK, true},
-        {"save_data0.dat.new", HARD_LINK, true},    {"save_data0.dat.new", DANGLING_LINK, true},
-        {"save_data0.dat.new", FIFO, true},         {"save_data0.dat.new", FOLDER, false},
-        {"2ペジョン.txt", SYMLINK, true},           {"2ペジョン.txt", HARD_LINK, true},
-        {"2ペジョン.txt", DANGLING_LINK, true},     {"2ペジョン.txt", FIFO, true},
-        {"2ペジョン.txt", FOLDER, false},           {"2ペジョン.txt.new", DANGLING_LINK, true},
+        {"save_data0.dat", SYMLINK, true},
+        {"save_data0.dat", HARD_LINK, true},
+        {"save_data0.dat", DANGLING_LINK, true},
+        {"save_data0.dat", FIFO, true},
+        {"save_data0.dat", FOLDER, false},
+        {"save_data0.dat.new", SYMLINK, true},
+        {"save_data0.dat.new", HARD_LINK, true},
+        {"save_data0.dat.new", DANGLING_LINK, true},
+        {"save_data0.dat.new", FIFO, true},
+        {"save_data0.dat.new", FOLDER, false},
+        {"2ペジョン.txt", SYMLINK, true},
+        {"2ペジョン.txt", HARD_LINK, true},
+        {"2ペジョン.txt", DANGLING_LINK, true},
+        {"2ペジョン.txt", FIFO, true},
+        {"2ペジョン.txt", FOLDER, false},
+        {"2ペジョン.txt.new", DANGLING_LINK, true},
         {"../スクリーンショット/スナップ0.bmp", SYMLINK, true},
         {"../スクリーンショット/スナップ0.bmp", HARD_LINK, true},
         {"../スクリーンショット/スナップ0.bmp", DANGLING_LINK, true},
@@ -249,7 +257,8 @@ TEST_F(HostileFolder, FifosDevicesFoldersAndHugeFilesWhereTheGameReadsAreMissing
     const Plant plants[] = {SYMLINK, FIFO, FOLDER, LINK_TO_DEV_ZERO, SPARSE_64_GIB};
     for (Plant kind : plants) {
         SCOPED_TRACE(plant_name(kind));
-        for (const char* name : {"../Graph/vu.png", "../Sound/声.wav", "../Sound/空中終了.mp3", "save_data1.dat"}) {
+        for (const char* name :
+             {"../Graph/vu.png", "../Sound/声.wav", "../Sound/空中終了.mp3", "save_data1.dat"}) {
             fs::remove_all(name);
             plant(kind, name);
         }
@@ -268,7 +277,8 @@ TEST_F(HostileFolder, FifosDevicesFoldersAndHugeFilesWhereTheGameReadsAreMissing
         clear_notice();
         testing::internal::CaptureStdout();
         press_on(SCENE_LOAD, 1, {KEY_X});
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "ファイルオープンエラー\nもう一度ロードしてください\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "ファイルオープンエラー\nもう一度ロードしてください\n");
         EXPECT_TRUE(contains(notice_drawn(), "ロードできませんでした"));
         EXPECT_EQ(world.save.highest_cleared, -1);
         expect_outside_untouched();
@@ -291,20 +301,20 @@ std::string big_endian(uint32_t value, int bytes) {
 
 // A 24-bit BMP header for w x h, followed by pixel_bytes of grey.
 std::string bmp(int32_t w, int32_t h, size_t pixel_bytes) {
-    std::string file = "BM" + little_endian(static_cast<uint32_t>(54 + pixel_bytes), 4) + little_endian(0, 4) +
-                       little_endian(54, 4);
+    std::string file = "BM" + little_endian(static_cast<uint32_t>(54 + pixel_bytes), 4) +
+                       little_endian(0, 4) + little_endian(54, 4);
     file += little_endian(40, 4) + little_endian(static_cast<uint32_t>(w), 4) +
             little_endian(static_cast<uint32_t>(h), 4) + little_endian(1, 2) + little_endian(24, 2);
-    file += little_endian(0, 4) + little_endian(static_cast<uint32_t>(pixel_bytes), 4) + little_endian(2835, 4) +
-            little_endian(2835, 4) + little_endian(0, 4) + little_endian(0, 4);
+    file += little_endian(0, 4) + little_endian(static_cast<uint32_t>(pixel_bytes), 4) +
+            little_endian(2835, 4) + little_endian(2835, 4) + little_endian(0, 4) + little_endian(0, 4);
     return file + std::string(pixel_bytes, '\x80');
 }
 
 // A PNG signature and IHDR for w x h, RGBA, with no picture data.
 std::string png(uint32_t w, uint32_t h) {
-    return std::string("\x89PNG\r\n\x1A\n", 8) + big_endian(13, 4) + "IHDR" + big_endian(w, 4) + big_endian(h, 4) +
-           std::string("\x08\x06\x00\x00\x00", 5) + big_endian(0, 4) + big_endian(0, 4) + "IEND" +
-           big_endian(0xAE426082, 4);
+    return std::string("\x89PNG\r\n\x1A\n", 8) + big_endian(13, 4) + "IHDR" + big_endian(w, 4) +
+           big_endian(h, 4) + std::string("\x08\x06\x00\x00\x00", 5) + big_endian(0, 4) + big_endian(0, 4) +
+           "IEND" + big_endian(0xAE426082, 4);
 }
 
 // The markers of a baseline JPEG up to its frame header for w x h.

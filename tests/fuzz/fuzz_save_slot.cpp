@@ -72,7 +72,8 @@ void check_loaded(const uint8_t* data, size_t size, const SaveData& before) {
     const bool bindings_kept = std::memcmp(now + BINDINGS_AT, expected + BINDINGS_AT, BINDINGS_BYTES) == 0;
     const bool bindings_dropped = std::memcmp(now + BINDINGS_AT, NONE_STORED, BINDINGS_BYTES) == 0;
     std::memcpy(now + BINDINGS_AT, expected + BINDINGS_AT, BINDINGS_BYTES);
-    if (std::memcmp(now, expected, SAVE_DATA_BYTES) != 0 || !(bindings_kept || bindings_dropped)) __builtin_trap();
+    if (std::memcmp(now, expected, SAVE_DATA_BYTES) != 0 || !(bindings_kept || bindings_dropped))
+        __builtin_trap();
     int32_t seen = 0;
     for (int j = 0; j < EDITABLE_BINDING_COUNT; j++) {
         const int32_t b = world.bindings[FIRST_EDITABLE_BUTTON + j];
