@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/kit_state.h"
@@ -64,7 +65,12 @@ void FileBytes::clear() {
 
 bool FileBytes::read(const char* path, size_t limit) {
     clear();
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    // A picture or sound the player has not put in their own folder comes from the pack.
+    if (fd < 0 && errno == ENOENT) {
+        const std::string from_pack = installed_pack_path(path);
+        if (!from_pack.empty()) fd = open(from_pack.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     if (fd < 0) return false;
     struct stat info = {};
     bool read = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;

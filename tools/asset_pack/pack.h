@@ -2,11 +2,17 @@
 // ever overwriting a file a player put there.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tools/asset_pack/picture_files.h"
+
 // The version the manifest names: changes whenever the pack's sources do.
 const char* pack_version();
+
+// Writes bytes into path, making its folders. False with a reason on failure.
+bool write_file(const std::filesystem::path& path, const Bytes& bytes, std::string* error);
 
 // Writes dir/Graph/..., dir/Sound/... and dir/asset-pack.manifest. The output is
 // the same byte for byte on every run. False with a reason when a file could not
