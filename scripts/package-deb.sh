@@ -7,6 +7,7 @@
 #        NUIKA_PACK_FROM=DIR copies an asset pack that build already wrote
 #        instead of drawing it again)
 set -euo pipefail
+umask 022  # what dpkg-deb packs is what gets installed
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 build="${1:-$root/build}"
@@ -24,8 +25,8 @@ arch="$(dpkg --print-architecture)"
 work="$(mktemp -d /tmp/nuika-deb.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 stage="$work/debian/nuika"
-mkdir -p "$stage"
-printf 'Source: nuika\n\nPackage: nuika\nArchitecture: any\n' >"$work/debian/control.in"
+mkdir -p "$stage/DEBIAN"
+printf 'Source: nuika\n\nPackage: nuika\nArchitecture: any\n' >"$work/debian/control"
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 # As Debian strips its programs: no symbols, no build notes.
@@ -45,9 +46,8 @@ chmod 0755 "$stage"/usr/games/*
 
 # The packages whose libraries the programs load, as dpkg-shlibdeps finds them,
 # and the Japanese fonts the game asks for.
-libraries="$(cd "$work" && dpkg-shlibdeps -O -cdebian/control.in "$stage"/usr/games/* | sed -n 's/^shlibs:Depends=//p')"
+libraries="$(cd "$work" && dpkg-shlibdeps -O debian/nuika/usr/games/* | sed -n 's/^shlibs:Depends=//p')"
 
-mkdir -p "$stage/DEBIAN"
 (cd "$stage" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) >"$stage/DEBIAN/md5sums"
 cat >"$stage/DEBIAN/control" <<EOF
 Package: nuika
@@ -67,7 +67,6 @@ Description: action-puzzle platform game with placeable tokens (ヌイカ)
  (or \$XDG_DATA_HOME/nuika), where your own pictures and sounds can
  replace the game's.
 EOF
-chmod 0644 "$stage/DEBIAN/control" "$stage/DEBIAN/md5sums"
 
 mkdir -p "$out"
 deb="$out/nuika_${version}_${arch}.deb"
