@@ -71,7 +71,8 @@ std::string home_folder() {
     const char* home = std::getenv("HOME");
     if (home != nullptr && is_plain_absolute(home)) return home;
     const passwd* entry = getpwuid(getuid());
-    return entry != nullptr && entry->pw_dir != nullptr && is_plain_absolute(entry->pw_dir) ? entry->pw_dir : "";
+    if (entry == nullptr || entry->pw_dir == nullptr || !is_plain_absolute(entry->pw_dir)) return "";
+    return entry->pw_dir;
 }
 
 // $XDG_DATA_HOME, or ~/.local/share when it is unset, empty or relative.
@@ -102,7 +103,7 @@ bool lies_inside(const std::string& path, const std::string& folder) {
 
 // Makes every missing folder of path; the ones the XDG rules own are private.
 bool make_folders(const std::string& path, mode_t mode) {
-    for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
         if (!is_folder(part) && mkdir(part.c_str(), mode) != 0 && !is_folder(part)) return false;
         if (slash == std::string::npos) return true;
@@ -139,7 +140,8 @@ int kit_enter_game_folder() {
     }
     if (!make_folders(base, 0700)) return refuse("cannot make the folder " + base);
     for (const char* folder : GAME_FOLDERS) {
-        if (!make_folders(game + "/" + folder, 0755)) return refuse("cannot make the folder " + game + "/" + folder);
+        const std::string path = game + "/" + folder;
+        if (!make_folders(path, 0755)) return refuse("cannot make the folder " + path);
     }
     if (chdir((game + "/nuika").c_str()) != 0) return refuse("cannot enter the folder " + game + "/nuika");
     return 0;
