@@ -2,11 +2,11 @@
 // and the screenshot step, in that order.
 #include "app/frame.h"
 
-#include "app/assets.h"
-#include "app/input.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "app/scenes.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

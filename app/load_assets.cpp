@@ -2,11 +2,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/assets.h"
-#include "app/input.h"
+#include "app/startup.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "menus/save_slots.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

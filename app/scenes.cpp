@@ -1,28 +1,16 @@
 // The scene table and the passage scenes that hand on within the same frame.
 #include "app/scenes.h"
 
-#include "app/assets.h"
-#include "app/play_frame.h"
+#include "core/scene_reset.h"
+#include "play/play_frame.h"
 #include "menus/ending.h"
 #include "menus/key_config.h"
 #include "menus/save_slots.h"
 #include "menus/stage_select.h"
 #include "menus/title_menu.h"
-#include "platform/kit.h"
 #include "play/room_definitions.h"
 #include "play/stage_reset.h"
-#include "play/world.h"
-
-void reset_scene() {
-    world.menu_cursor = 0;
-    for (int32_t sound : sound_table.sounds) stop_sound(sound);
-    for (int i = 0; i < ITEM_BOX_COUNT; i++) {
-        world.boxes.box_x[i] = 510;
-        world.boxes.box_y[i] = 250 + 40 * i;
-        world.boxes.box_w[i] = 90;
-        world.boxes.box_h[i] = 34;
-    }
-}
+#include "core/world.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "app/frame.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 constexpr int SNAPSHOT_LIMIT = 100;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/assets.h"
-#include "app/scenes.h"
+#include "core/assets.h"
+#include "core/scene_reset.h"
 #include "platform/kit.h"
 
 void start_game() {

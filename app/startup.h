@@ -3,3 +3,7 @@
 #pragma once
 
 void start_game();
+
+// Loads every font, picture and sound (after the default bindings), then reads the
+// save slot summaries. Reports missing files in one line on standard error.
+void load_assets();

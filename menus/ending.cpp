@@ -1,8 +1,8 @@
 #include "menus/ending.h"
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

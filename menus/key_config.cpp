@@ -1,10 +1,10 @@
 #include "menus/key_config.h"
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "menus/menu_cursor.h"
 #include "menus/menu_screen.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "menus/menu_cursor.h"
 
-#include "app/input.h"
-#include "play/world.h"
+#include "core/input.h"
+#include "core/world.h"
 
 int step_menu_cursor(int last) {
     int c = world.menu_cursor;

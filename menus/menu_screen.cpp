@@ -1,7 +1,7 @@
 #include "menus/menu_screen.h"
 
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 void draw_screen_heading(const char* text) {
     set_default_font_size(64);

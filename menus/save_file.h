@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "play/world.h"
+#include "core/world.h"
 
 constexpr int SAVE_DATA_BYTES = 2828;  // the record
 constexpr int SLOT_FILE_BYTES = 2832;  // the record and a four-byte trailer no reader uses

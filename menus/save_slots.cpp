@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "menus/calendar.h"
 #include "menus/menu_cursor.h"
 #include "menus/menu_screen.h"
 #include "menus/save_file.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

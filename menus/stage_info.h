@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "play/world.h"
+#include "core/world.h"
 
 struct StageInfo {
     const char* name;

@@ -1,11 +1,11 @@
 #include "menus/stage_select.h"
 
-#include "app/assets.h"
-#include "app/input.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "menus/stage_info.h"
 #include "platform/kit.h"
 #include "play/hud.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

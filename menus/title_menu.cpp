@@ -1,10 +1,10 @@
 #include "menus/title_menu.h"
 
-#include "app/assets.h"
-#include "app/scenes.h"
+#include "core/assets.h"
+#include "core/scene_reset.h"
 #include "menus/menu_cursor.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

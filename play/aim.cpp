@@ -1,4 +1,4 @@
-// Aiming and shot-making helpers shared by enemies, bosses and shots.
+// Aiming helpers shared by enemies, bosses and shots.
 #include "play/aim.h"
 
 #include <cmath>
@@ -20,21 +20,6 @@ double distance_to_heroine_squared(const Body& body) {
     const double ex = body.x - world.player_x;
     const double ey = body.y - world.player_y;
     return ex * ex + ey * ey;
-}
-
-Projectile* first_free_projectile() {
-    for (Projectile& shot : world.projectiles) {
-        if (shot.x == EMPTY_X) return &shot;
-    }
-    return nullptr;
-}
-
-void launch_shot(Projectile& shot, int32_t kind, double x, double y, double dx, double dy) {
-    shot.type = kind;
-    shot.x = x;
-    shot.y = y;
-    shot.dx = dx;
-    shot.dy = dy;
 }
 
 void aim_step(Body& body, double speed) {

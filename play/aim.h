@@ -1,8 +1,8 @@
-// Helpers shared by enemies, bosses and shots: aiming at the heroine and making
-// a shot in the first free Projectile record.
+// Helpers shared by enemies, bosses and shots: aiming at the heroine and the
+// pixel a position is drawn at.
 #pragma once
 
-#include "play/world.h"
+#include "core/world.h"
 
 // Angle from the body's centre to the heroine's.
 double aim_angle(const Body& body);
@@ -13,14 +13,6 @@ constexpr double RING_STEP = DEGREE * 18;
 double ring_angle(int32_t t);
 // Squared distance from the body's centre to the heroine's.
 double distance_to_heroine_squared(const Body& body);
-
-// The first free Projectile record in index order, or nullptr when the table is
-// full. Emitters look for it first and test their firing condition afterwards,
-// so a full table leaves their timers as they were.
-Projectile* first_free_projectile();
-
-// Writes a new shot into a free record; the sweep has already cleared its counters.
-void launch_shot(Projectile& shot, int32_t kind, double x, double y, double dx, double dy);
 
 // Aims the body's step at the heroine at the given speed.
 void aim_step(Body& body, double speed);

@@ -1,6 +1,6 @@
 #include "play/best_times.h"
 
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 constexpr int SHOWN_PLACES = 5;

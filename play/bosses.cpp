@@ -3,9 +3,10 @@
 
 #include <cmath>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
 #include "play/aim.h"
+#include "play/shots.h"
 
 double charge_angle(const Enemy& e) {
     return std::atan2(world.player_y + 8 - e.y - e.radius, world.player_x + 8 - e.x - e.radius);

@@ -1,7 +1,7 @@
 // Helpers shared by the boss updates.
 #pragma once
 
-#include "play/world.h"
+#include "core/world.h"
 
 // Angle from the corner `radius` up and left of the boss's centre to a point 8
 // pixels right of and below the heroine's, with the radius kept from the

@@ -4,8 +4,9 @@
 
 #include "platform/kit.h"
 #include "play/aim.h"
+#include "play/shots.h"
 #include "play/bosses.h"
-#include "play/counters.h"
+#include "core/counters.h"
 #include "play/enemies_types.h"
 
 namespace {

@@ -2,9 +2,10 @@
 // mode shown by the apparition of an ordinary enemy.
 #include <cmath>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
 #include "play/aim.h"
+#include "play/shots.h"
 #include "play/bosses.h"
 #include "play/enemies_types.h"
 

@@ -3,6 +3,7 @@
 
 #include "platform/kit.h"
 #include "play/aim.h"
+#include "play/shots.h"
 #include "play/bosses.h"
 #include "play/enemies_types.h"
 

@@ -1,7 +1,7 @@
 #include "play/collision.h"
 
 #include "play/player.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

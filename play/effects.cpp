@@ -1,10 +1,10 @@
 #include "play/effects.h"
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
 #include "play/nuika.h"
-#include "play/picture_slots.h"
-#include "play/world.h"
+#include "core/picture_slots.h"
+#include "core/world.h"
 
 namespace {
 

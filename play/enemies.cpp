@@ -4,10 +4,11 @@
 
 #include <array>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
 #include "play/aim.h"
-#include "play/counters.h"
+#include "play/shots.h"
+#include "core/counters.h"
 #include "play/enemies_harm.h"
 #include "play/enemies_types.h"
 

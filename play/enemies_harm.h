@@ -2,7 +2,7 @@
 // it writes, unless she carries the element that protects her.
 #pragma once
 
-#include "play/world.h"
+#include "core/world.h"
 
 struct Harm {
     int32_t outcome;         // OUTCOME_NONE: harmless

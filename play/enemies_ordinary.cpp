@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "play/aim.h"
+#include "play/shots.h"
 #include "play/enemies_types.h"
 
 namespace {

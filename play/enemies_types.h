@@ -2,7 +2,7 @@
 // helpers they share. Each update sets radius, dx and dy, draws and may fire.
 #pragma once
 
-#include "play/world.h"
+#include "core/world.h"
 
 // Ordinary enemies.
 void update_shotton(Enemy& e);

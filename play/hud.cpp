@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
 #include "play/nuika.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

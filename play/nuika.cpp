@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/assets.h"
-#include "app/input.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "platform/kit.h"
 #include "play/collision.h"
-#include "play/picture_slots.h"
+#include "core/picture_slots.h"
 #include "play/player.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

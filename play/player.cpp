@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
-#include "play/counters.h"
+#include "core/counters.h"
 #include "play/effects.h"
 #include "play/nuika.h"
-#include "play/picture_slots.h"
+#include "core/picture_slots.h"
 #include "play/stage_flow.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

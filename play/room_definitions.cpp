@@ -1,20 +1,12 @@
 #include "play/room_definitions.h"
 
-#include "app/assets.h"
-#include "app/scenes.h"
-#include "menus/story_files.h"
+#include "core/assets.h"
 #include "platform/kit.h"
-#include "play/best_times.h"
-#include "play/counters.h"
 #include "play/room_table.h"
-#include "play/world.h"
+#include "play/stage_flow.h"
+#include "core/world.h"
 
 namespace {
-
-// Numbers past a stage's last room that start an ending instead.
-constexpr int32_t AFTER_LAST_STAGE = 151;
-constexpr int32_t AFTER_STAGE_47 = 347;
-constexpr int32_t STAGES_BEFORE_47 = 47;
 
 void build_room(const RoomDefinition& room) {
     set_room_start(room.cursor.x, room.cursor.y, room.orbs_required, room.heroine.x, room.heroine.y);
@@ -31,39 +23,6 @@ void build_room(const RoomDefinition& room) {
     }
     // The music restarts at every start or retry and plays on through the later rooms.
     if (room.music != NO_MUSIC) play_sound(sound_table.sounds[room.music], PLAY_LOOP, 1);
-}
-
-bool stage_in_range(int32_t stage) {
-    return stage >= 0 && stage < STAGE_ROWS;
-}
-
-void count_clear(bool opens_next) {
-    const int32_t stage = world.selected_stage;
-    SaveData& save = world.save;
-    if (opens_next && save.highest_cleared < stage) save.highest_cleared = stage;
-    if (stage_in_range(stage)) count_up(save.stage_clears[stage]);  // a loaded file may hold any count
-}
-
-// Stage 47 opens the last chapter only when every earlier stage was cleared once.
-bool all_stages_before_47_cleared() {
-    int cleared = 0;
-    for (int stage = 0; stage < STAGES_BEFORE_47; stage++) {
-        if (world.save.stage_clears[stage] > 0) cleared++;
-    }
-    return cleared == STAGES_BEFORE_47;
-}
-
-// The stage is filed as any other, then the ending takes over from the stage select.
-void complete_stage_with_ending(bool opens_next, int32_t kind, int music) {
-    count_clear(opens_next);
-    world.ending_timer = 0;
-    world.ending_clock = 0;
-    insert_best_time();
-    write_story_file();
-    world.scene = SCENE_ENDING;
-    world.ending_kind = kind;
-    reset_scene();
-    play_sound(sound_table.sounds[music], PLAY_LOOP, 1);
 }
 
 }  // namespace
@@ -126,21 +85,9 @@ void place_enemy(int32_t index, int32_t hit_points, int32_t start_timer, int32_t
 }
 
 void define_room() {
-    const int32_t number = world.stage_no;
-    if (const RoomDefinition* room = find_room(number)) {
+    if (const RoomDefinition* room = find_room(world.stage_no)) {
         build_room(*room);
-        return;
+    } else {
+        complete_stage();
     }
-    if (number == AFTER_LAST_STAGE) {
-        complete_stage_with_ending(true, 2, SOUND_ENDING2_MUSIC);
-        return;
-    }
-    if (number == AFTER_STAGE_47) {
-        complete_stage_with_ending(all_stages_before_47_cleared(), 1, SOUND_ENDING1_MUSIC);
-        return;
-    }
-    count_clear(true);
-    insert_best_time();
-    write_story_file();
-    world.scene = SCENE_LEAVE_CLEARED;
 }

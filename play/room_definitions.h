@@ -1,12 +1,12 @@
-// Building the room of stage_no, and completing the stage when no room has that
-// number.
+// Building the room of stage_no from the room table, and the setters a room is
+// made of.
 #pragma once
 
 #include <cstdint>
 
 // Runs the definition of the room stage_no: starts, stock, objects, enemies and,
-// for a stage's first room, its music. A number without a room completes the
-// stage (or, after stages 51 and 47, starts an ending).
+// for a stage's first room, its music. A number without a room hands over to
+// the stage flow, which completes the stage.
 void define_room();
 
 // The setters a room definition is made of.

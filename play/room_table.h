@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "play/world.h"
+#include "core/world.h"
 
 // One StageObject as place_object fills it.
 struct ObjectPlacement {

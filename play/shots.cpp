@@ -4,12 +4,13 @@
 
 #include <array>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
 #include "play/aim.h"
-#include "play/counters.h"
+#include "core/counters.h"
 #include "play/enemies_harm.h"
 #include "play/shots_kinds.h"
+#include "play/stage_reset.h"
 
 namespace {
 
@@ -86,6 +87,31 @@ void update_projectiles() {
     for (Projectile& p : world.projectiles) {
         if (p.x != EMPTY_X) update_projectile(p);
     }
+}
+
+void sweep_projectiles() {
+    for (Projectile& shot : world.projectiles) {
+        if (shot.x != EMPTY_X) continue;
+        shot.timer = 0;
+        shot.count1 = 0;
+        shot.burst_timer = 0;
+        fill_params(shot, 0);
+    }
+}
+
+Projectile* first_free_projectile() {
+    for (Projectile& shot : world.projectiles) {
+        if (shot.x == EMPTY_X) return &shot;
+    }
+    return nullptr;
+}
+
+void launch_shot(Projectile& shot, int32_t kind, double x, double y, double dx, double dy) {
+    shot.type = kind;
+    shot.x = x;
+    shot.y = y;
+    shot.dx = dx;
+    shot.dy = dy;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "platform/kit.h"
 #include "play/aim.h"
+#include "play/shots.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // step or end it.
 #pragma once
 
-#include "play/world.h"
+#include "core/world.h"
 
 // Straight and simple kinds.
 void update_gun_shot(Projectile& p);

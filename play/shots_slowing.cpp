@@ -4,7 +4,7 @@
 
 #include "platform/kit.h"
 #include "play/aim.h"
-#include "play/counters.h"
+#include "core/counters.h"
 #include "play/shots_kinds.h"
 
 namespace {

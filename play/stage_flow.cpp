@@ -1,8 +1,12 @@
 #include "play/stage_flow.h"
 
-#include "app/assets.h"
+#include "core/assets.h"
+#include "core/counters.h"
+#include "core/scene_reset.h"
+#include "core/world.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "play/best_times.h"
+#include "play/story_files.h"
 
 namespace {
 
@@ -24,6 +28,44 @@ constexpr ChapterRooms CHAPTER_ROOMS[] = {
 
 bool is_failure(int32_t outcome) {
     return outcome >= OUTCOME_STRUCK && outcome <= OUTCOME_PEJON && !outcome_clears(outcome);
+}
+
+// Numbers past a stage's last room that start an ending instead.
+constexpr int32_t AFTER_LAST_STAGE = 151;
+constexpr int32_t AFTER_STAGE_47 = 347;
+constexpr int32_t STAGES_BEFORE_47 = 47;
+
+bool stage_in_range(int32_t stage) {
+    return stage >= 0 && stage < STAGE_ROWS;
+}
+
+void count_clear(bool opens_next) {
+    const int32_t stage = world.selected_stage;
+    SaveData& save = world.save;
+    if (opens_next && save.highest_cleared < stage) save.highest_cleared = stage;
+    if (stage_in_range(stage)) count_up(save.stage_clears[stage]);  // a loaded file may hold any count
+}
+
+// Stage 47 opens the last chapter only when every earlier stage was cleared once.
+bool all_stages_before_47_cleared() {
+    int cleared = 0;
+    for (int stage = 0; stage < STAGES_BEFORE_47; stage++) {
+        if (world.save.stage_clears[stage] > 0) cleared++;
+    }
+    return cleared == STAGES_BEFORE_47;
+}
+
+// The stage is filed as any other, then the ending takes over from the stage select.
+void complete_stage_with_ending(bool opens_next, int32_t kind, int music) {
+    count_clear(opens_next);
+    world.ending_timer = 0;
+    world.ending_clock = 0;
+    insert_best_time();
+    write_story_file();
+    world.scene = SCENE_ENDING;
+    world.ending_kind = kind;
+    reset_scene();
+    play_sound(sound_table.sounds[music], PLAY_LOOP, 1);
 }
 
 }  // namespace
@@ -58,5 +100,31 @@ void process_outcome() {
     } else if (is_failure(world.outcome)) {
         world.play_state = PLAY_FAILED;
         world.seq_timer += 1;
+    }
+}
+
+void complete_stage() {
+    if (world.stage_no == AFTER_LAST_STAGE) {
+        complete_stage_with_ending(true, 2, SOUND_ENDING2_MUSIC);
+        return;
+    }
+    if (world.stage_no == AFTER_STAGE_47) {
+        complete_stage_with_ending(all_stages_before_47_cleared(), 1, SOUND_ENDING1_MUSIC);
+        return;
+    }
+    count_clear(true);
+    insert_best_time();
+    write_story_file();
+    world.scene = SCENE_LEAVE_CLEARED;
+}
+
+// Runs after the frame's steps, so a sequence that starts this frame cannot be
+// paused; leaving the pause always returns to the heroine.
+void toggle_pause() {
+    if (world.hold[BUTTON_PAUSE] != 1) return;
+    if (world.play_state == PLAY_PAUSED) {
+        world.play_state = PLAY_HEROINE;
+    } else if (world.play_state == PLAY_HEROINE || world.play_state == PLAY_CURSOR) {
+        world.play_state = PLAY_PAUSED;
     }
 }

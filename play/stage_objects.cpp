@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
 #include "play/collision.h"
-#include "play/counters.h"
-#include "play/picture_slots.h"
+#include "core/counters.h"
+#include "core/picture_slots.h"
 #include "play/player.h"
 #include "play/stage_flow.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

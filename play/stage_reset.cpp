@@ -1,6 +1,6 @@
 #include "play/stage_reset.h"
 
-#include "play/world.h"
+#include "core/world.h"
 
 void fill_params(Body& body, int32_t value) {
     body.param1 = value;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "play/world.h"
+#include "core/world.h"
 
 // Frees every object, enemy, shot, burst and nuika slot, zeroes the stock and
 // the room's sequence, points gravity down and lays the item boxes out for the

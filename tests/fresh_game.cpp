@@ -1,6 +1,6 @@
 #include "tests/fresh_game.h"
 
-#include "app/input.h"
+#include "core/input.h"
 
 void FreshGame::SetUp() {
     reset_world();

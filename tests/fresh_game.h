@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 class FreshGame : public ::testing::Test {
    protected:

@@ -6,12 +6,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/play_frame.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "play/play_frame.h"
 #include "app/scenes.h"
 #include "play/stage_reset.h"
-#include "play/world.h"
+#include "core/world.h"
 #include "tests/fresh_game.h"
 #include "tests/runner_process.h"
 

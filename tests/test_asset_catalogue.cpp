@@ -6,7 +6,8 @@
 #include <fstream>
 #include <set>
 
-#include "app/assets.h"
+#include "app/startup.h"
+#include "core/assets.h"
 #include "tests/fresh_game.h"
 #include "tests/temp_dir.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tests/runner_process.h"
 #include "tests/temp_dir.h"
 

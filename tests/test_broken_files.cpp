@@ -11,7 +11,7 @@
 
 #include "app/frame.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 #include "tests/fresh_game.h"
 #include "tests/temp_dir.h"
 

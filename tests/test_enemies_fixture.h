@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "tests/fresh_game.h"
 
 struct FiredShot {

@@ -1,7 +1,7 @@
 // Hold counters, the shared menu cursor rule and the title screen.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "menus/menu_cursor.h"
 #include "menus/title_menu.h"
 #include "tests/fresh_game.h"

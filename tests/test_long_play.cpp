@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "app/input.h"
-#include "play/counters.h"
+#include "core/input.h"
+#include "core/counters.h"
 #include "play/room_table.h"
-#include "play/world.h"
+#include "core/world.h"
 #include "tests/fresh_game.h"
 #include "tests/runner_process.h"
 #include "tests/temp_dir.h"

@@ -1,7 +1,7 @@
 // Endings: slide timing and fades, the credits' sprites, ending 2's half pace and
 // set-back, and fast-forward.
-#include "app/assets.h"
-#include "app/input.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "menus/ending.h"
 #include "tests/fresh_game.h"
 

@@ -1,7 +1,8 @@
 // Key configuration: swapping buttons between lines, the line texts, and leaving
 // through "終了" with the bindings copied into the progress record.
-#include "app/input.h"
+#include "core/input.h"
 #include "app/scenes.h"
+#include "core/scene_reset.h"
 #include "menus/key_config.h"
 #include "tests/fresh_game.h"
 

@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "app/scenes.h"
+#include "core/scene_reset.h"
 #include "menus/save_file.h"
 #include "menus/save_slots.h"
 #include "tests/fresh_game.h"

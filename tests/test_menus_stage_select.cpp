@@ -2,8 +2,8 @@
 // cancel, the hidden combination, the five text lines and the records shown.
 #include <cstring>
 
-#include "app/assets.h"
-#include "app/input.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "menus/calendar.h"
 #include "menus/stage_info.h"
 #include "menus/stage_select.h"

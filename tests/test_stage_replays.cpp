@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tests/runner_process.h"
 #include "tests/temp_dir.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "menus/story_files.h"
-#include "menus/story_texts.h"
+#include "play/story_files.h"
+#include "play/story_texts.h"
 #include "tests/fresh_game.h"
 #include "tests/temp_dir.h"
 

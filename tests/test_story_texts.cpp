@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "menus/cp932.h"
-#include "menus/story_texts.h"
+#include "core/cp932.h"
+#include "play/story_texts.h"
 
 namespace {
 

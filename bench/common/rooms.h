@@ -1,8 +1,8 @@
 // The rooms and scenes the benchmarks play, entered as the game enters them.
 #pragma once
 
-#include "app/scenes.h"
-#include "play/world.h"
+#include "core/scene_reset.h"
+#include "core/world.h"
 
 // The rooms that draw and test the most: many objects, lakes, ten enemies.
 inline constexpr int HEAVY_ROOMS[] = {31, 41, 43, 118, 10, 30};

@@ -19,7 +19,7 @@
 #include "bench/common/figures.h"
 #include "bench/common/rooms.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

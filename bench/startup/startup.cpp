@@ -28,7 +28,7 @@
 #include "bench/common/figures.h"
 #include "bench/common/track.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 extern char** environ;
 

@@ -1,5 +1,5 @@
 // The rooms of January (1月, chapter 1): stages 48 to 51 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The rooms of February (2月, chapter 2): stages 0 to 3 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

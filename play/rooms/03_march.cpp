@@ -1,5 +1,5 @@
 // The rooms of March (3月, chapter 3): stages 4 to 7 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

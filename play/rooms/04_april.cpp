@@ -1,5 +1,5 @@
 // The rooms of April (4月, chapter 4): stages 8 to 12 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

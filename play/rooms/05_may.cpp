@@ -1,5 +1,5 @@
 // The rooms of May (5月, chapter 5): stages 13 to 16 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The rooms of June (6月, chapter 6): stages 17 to 20 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The rooms of July (7月, chapter 7): stages 21 to 25 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The rooms of August (8月, chapter 8): stages 26 to 29 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

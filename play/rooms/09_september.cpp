@@ -1,5 +1,5 @@
 // The rooms of September (9月, chapter 9): stages 30 to 33 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

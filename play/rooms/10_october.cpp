@@ -1,5 +1,5 @@
 // The rooms of October (10月, chapter 10): stages 34 to 38 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The rooms of November (11月, chapter 11): stages 39 to 42 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

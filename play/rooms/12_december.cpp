@@ -1,5 +1,5 @@
 // The rooms of December (12月, chapter 12): stages 43 to 47 and their further rooms.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/room_table.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/kit.h"
 #include "tests/asset_pack/pack_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "tests/asset_pack/pack_fixture.h"
 #include "tools/asset_pack/manifest.h"
 #include "tools/asset_pack/pack.h"

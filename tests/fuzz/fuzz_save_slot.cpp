@@ -14,7 +14,7 @@
 #include "menus/save_file.h"
 #include "menus/save_slots.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/nuika_sim/script.h"
 #include "tools/nuika_sim/world_fields.h"
 

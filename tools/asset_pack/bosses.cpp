@@ -2,7 +2,7 @@
 // (radius 50 to 130). Pictures the game mirrors by facing look left.
 #include <cmath>
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/asset_pack/creature_kit.h"
 #include "tools/asset_pack/painters.h"
 

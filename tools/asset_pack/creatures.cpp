@@ -3,7 +3,7 @@
 // mirrors a type, its picture faces left: the game mirrors it to face right.
 #include <cmath>
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/asset_pack/creature_kit.h"
 #include "tools/asset_pack/painters.h"
 

@@ -1,7 +1,7 @@
 // The additive burst strips (16 cells of 96 x 96 on black) and the sword spark.
 #include <cmath>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "tools/asset_pack/painters.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // panel and the element icons.
 #include <cmath>
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/asset_pack/painters.h"
 
 // Lies under the selected card (cards are 44 x 66): a warm glow with grass at its foot.

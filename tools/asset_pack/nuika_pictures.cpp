@@ -2,7 +2,7 @@
 // paper cards the HUD shows with the kind's picture and name.
 #include <cmath>
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/asset_pack/painters.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <map>
 #include <system_error>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "pack_version.h"
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/asset_pack/manifest.h"
 #include "tools/asset_pack/picture_files.h"
 #include "tools/asset_pack/picture_table.h"

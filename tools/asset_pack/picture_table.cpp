@@ -9,8 +9,8 @@
 #include <map>
 #include <set>
 
-#include "app/assets.h"
-#include "play/world.h"
+#include "core/assets.h"
+#include "core/world.h"
 #include "tools/asset_pack/painters.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // picture and logo, and the splash.
 #include <cmath>
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/asset_pack/creature_kit.h"
 #include "tools/asset_pack/painters.h"
 

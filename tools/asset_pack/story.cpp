@@ -2,7 +2,7 @@
 // portraits with each nuika, and the last picture.
 #include <cmath>
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/asset_pack/painters.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "platform/kit.h"
 #include "play/room_table.h"
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/contact_sheet/room_pictures.h"
 
 namespace {

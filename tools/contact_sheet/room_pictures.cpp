@@ -7,7 +7,7 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "play/nuika.h"
 #include "play/room_table.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

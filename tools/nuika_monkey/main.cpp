@@ -14,7 +14,7 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/nuika_monkey/invariants.h"
 #include "tools/nuika_monkey/monkey.h"
 #include "tools/nuika_monkey/progress_saves.h"

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "menus/story_texts.h"
+#include "play/story_texts.h"
 #include "play/room_table.h"
 #include "play/stage_flow.h"
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // them in its slots and the fuzz corpus holds them as files.
 #pragma once
 
-#include "play/world.h"
+#include "core/world.h"
 
 enum ProgressSave {
     PROGRESS_FRESH,    // nothing cleared, no bindings stored

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "play/world.h"
+#include "core/world.h"
 
 bool parse_event(const std::string& text, EventWanted& wanted) {
     if (text == "room-clear") {

@@ -9,7 +9,7 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "platform/kit.h"
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/nuika_sim/events.h"
 #include "tools/nuika_sim/options.h"
 #include "tools/nuika_sim/script.h"

@@ -1,6 +1,6 @@
 #include "tools/nuika_sim/trace.h"
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/nuika_sim/world_fields.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "play/world.h"
+#include "core/world.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The one instance of the world state.
-#include "play/world.h"
+#include "core/world.h"
 
 World world;
 

@@ -1,13 +1,13 @@
 // The story file writer: the piece's body in code page 932 with the CR LF line
 // ends Windows text mode gave it, padded with NUL bytes to its block size.
-#include "menus/story_files.h"
+#include "play/story_files.h"
 
 #include <cstdio>
 #include <string>
 
-#include "menus/cp932.h"
-#include "menus/story_texts.h"
-#include "play/world.h"
+#include "core/cp932.h"
+#include "play/story_texts.h"
+#include "core/world.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "menus/cp932.h"
+#include "core/cp932.h"
 
 #include <iconv.h>
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/assets.h"
-#include "play/world.h"
+#include "core/assets.h"
+#include "core/world.h"
 
 ImageCatalogue images;
 SoundCatalogue sound_table;

@@ -1,6 +1,6 @@
 // The fifteen story pieces. Each body, once encoded in code page 932, is exactly
 // body_length bytes; tests/test_story_texts.cpp checks it.
-#include "menus/story_texts.h"
+#include "play/story_texts.h"
 
 const StoryPiece STORY_PIECES[STORY_PIECE_COUNT] = {
     // February: the condemned prisoner, the first to fall.

@@ -1,9 +1,9 @@
 // Hold counters and default bindings.
-#include "app/input.h"
+#include "core/input.h"
 
 #include "platform/kit.h"
-#include "play/counters.h"
-#include "play/world.h"
+#include "core/counters.h"
+#include "core/world.h"
 
 namespace {
 

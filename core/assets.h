@@ -139,7 +139,3 @@ int32_t* catalogue_handle(const AssetFile& file);
 constexpr const char* GRAPH_DIR = "../Graph/";
 constexpr const char* SOUND_DIR = "../Sound/";
 constexpr const char* SPLASH_FILE = "ヌラリ工房.jpg";
-
-// Loads every font, picture and sound (after the default bindings), then reads the
-// save slot summaries. Reports missing files in one line on standard error.
-void load_assets();
