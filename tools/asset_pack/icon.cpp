@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "play/world.h"
+#include "core/world.h"
 #include "tools/asset_pack/pack.h"
 #include "tools/asset_pack/painters.h"
 #include "tools/asset_pack/picture_files.h"
