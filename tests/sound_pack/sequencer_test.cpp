@@ -19,7 +19,7 @@ Song small_song(std::vector<Section> sections) {
         .steps_per_beat = 1,
         .swing = 0,
         .seed = 1,
-        .loudness = 0.1f,
+        .loudness = -20.0f,
         .reverb_room = 0.5f,
         .reverb_damping = 0.5f,
         .reverb_level = 1,

@@ -1,5 +1,6 @@
-// The generated pack, decoded back: every file there, the music the right length and
-// seamless at its loop point, the effects proper WAVs, and the same bytes every run.
+// The generated pack, decoded back: every file there, the music the right length, seamless
+// at its loop point and mixed as the figures say, the effects proper WAVs, and the same
+// bytes every run.
 #include "tools/sound_pack/sound_pack.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include "tools/sound_pack/mp3_decoder.h"
+#include "tools/sound_pack/music_figures.h"
 #include "tools/sound_pack/pack_files.h"
 #include "tools/sound_pack/songs.h"
 
@@ -31,6 +34,46 @@ std::vector<uint8_t> read_bytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// What the tests read from one decoded music track; each track is decoded once.
+struct HeardTrack {
+    const Song* song = nullptr;
+    DecodedAudio audio;  // only its format is kept: the samples are let go after measuring
+    int64_t samples = 0;
+    float head = 0, tail = 0;  // loudest sample of the first and last MP3 frame
+    bool seam_smooth[2] = {};  // per channel: the wrap no sharper than the track's own samples
+    MusicFigures figures;
+};
+
+// A click shows as a spike in the second difference: the wrap may be no sharper than the
+// sharpest thousandth of the track's own samples.
+bool wraps_smoothly(const std::vector<float>& x) {
+    const size_t n = x.size();
+    auto bend = [&](size_t i) { return std::fabs(x[(i + 1) % n] - 2 * x[i] + x[(i + n - 1) % n]); };
+    std::vector<float> bends(n);
+    for (size_t i = 0; i < n; ++i) bends[i] = bend(i);
+    std::nth_element(bends.begin(), bends.begin() + n * 999 / 1000, bends.end());
+    const float sharp = bends[n * 999 / 1000];
+    return bend(0) <= sharp && bend(n - 1) <= sharp;
+}
+
+bool hear(const fs::path& file, HeardTrack* track, std::string* error) {
+    DecodedAudio& audio = track->audio;
+    if (!decode_mp3(file.string(), &audio, error)) return false;
+    const size_t n = audio.left.size();
+    track->samples = static_cast<int64_t>(n);
+    if (n < 44100) return true;  // too short to measure; the length check reports it
+    for (size_t i = 0; i < 1152; ++i) {
+        track->head = std::max(track->head, std::fabs(audio.left[i]));
+        track->tail = std::max(track->tail, std::fabs(audio.left[n - 1 - i]));
+    }
+    track->seam_smooth[0] = wraps_smoothly(audio.left);
+    track->seam_smooth[1] = wraps_smoothly(audio.right);
+    track->figures = measure_music(audio.left, audio.right);
+    audio.left = {};
+    audio.right = {};
+    return true;
+}
+
 class SoundPack : public ::testing::Test {
    protected:
     static void SetUpTestSuite() {
@@ -40,24 +83,49 @@ class SoundPack : public ::testing::Test {
         auto start = std::chrono::steady_clock::now();
         std::string error;
         written_ = write_sound_pack(folder, &error);
-        std::printf("sound pack written in %.1f s\n",
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        auto written = std::chrono::steady_clock::now();
         EXPECT_TRUE(written_) << error;
+        tracks_ = new std::vector<HeardTrack>;
+        for (const Song* song : {safe_zone_song(), stage_song(), boss_song(), heavy_battle_song(),
+                                 little_devil_song(), ending_gallery_song(), night_road_song()}) {
+            HeardTrack track;
+            track.song = song;
+            if (written_ && !hear(path(song->file_name), &track, &error)) ADD_FAILURE() << error;
+            const MusicFigures& f = track.figures;
+            std::printf(
+                "%s: %.1f s, %.1f LUFS, %.1f %% below 150 Hz, %.1f %% above 4 kHz, width %.3f, longest dip "
+                "%.1f s\n",
+                song->file_name, f.seconds, f.loudness, 100 * f.low_share, 100 * f.high_share, f.width,
+                f.longest_dip);
+            tracks_->push_back(std::move(track));
+        }
+        auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
+        std::printf("sound pack written in %.1f s, its music decoded and measured in %.1f s\n",
+                    seconds(start, written), seconds(written, std::chrono::steady_clock::now()));
     }
     static void TearDownTestSuite() {
         fs::remove_all(*dir_);
         delete dir_;
+        delete tracks_;
     }
     void SetUp() override { ASSERT_TRUE(written_); }
 
     static fs::path path(const char* name) { return *dir_ / name; }
+    static const HeardTrack& track(const char* name) {
+        for (const HeardTrack& t : *tracks_) {
+            if (std::string(t.song->file_name) == name) return t;
+        }
+        throw std::out_of_range(name);
+    }
 
     static fs::path* dir_;
     static bool written_;
+    static std::vector<HeardTrack>* tracks_;
 };
 
 fs::path* SoundPack::dir_ = nullptr;
 bool SoundPack::written_ = false;
+std::vector<HeardTrack>* SoundPack::tracks_ = nullptr;
 
 TEST_F(SoundPack, WritesEveryFileOfTheSoundTableAndNothingElse) {
     for (const char* name : SOUND_TABLE) EXPECT_GT(fs::file_size(path(name)), 1000u) << name;
@@ -69,50 +137,58 @@ TEST_F(SoundPack, WritesEveryFileOfTheSoundTableAndNothingElse) {
 }
 
 TEST_F(SoundPack, MusicDecodesGaplesslyToExactlyItsLoop) {
-    const Song* songs[] = {safe_zone_song(),    stage_song(),          boss_song(),      heavy_battle_song(),
-                           little_devil_song(), ending_gallery_song(), night_road_song()};
-    for (const Song* song : songs) {
-        SCOPED_TRACE(song->file_name);
+    for (const HeardTrack& track : *tracks_) {
+        SCOPED_TRACE(track.song->file_name);
         std::vector<NoteEvent> events;
         int steps = 0;
         std::string error;
-        ASSERT_TRUE(sequence_song(*song, &events, &steps, &error)) << error;
-        const int64_t loop = step_sample(*song, steps);
+        ASSERT_TRUE(sequence_song(*track.song, &events, &steps, &error)) << error;
+        const int64_t loop = step_sample(*track.song, steps);
         EXPECT_GE(loop, 60 * 44100);
-
-        DecodedAudio audio;
-        ASSERT_TRUE(decode_mp3(path(song->file_name).string(), &audio, &error)) << error;
-        EXPECT_EQ(audio.rate, 44100);
-        EXPECT_EQ(audio.channels, 2);
-        ASSERT_EQ(static_cast<int64_t>(audio.left.size()), loop);
+        EXPECT_EQ(track.audio.rate, 44100);
+        EXPECT_EQ(track.audio.channels, 2);
+        ASSERT_EQ(track.samples, loop);
 
         // No silence left by the encoder at either end, no clipping anywhere.
-        const size_t n = audio.left.size();
-        float head = 0, tail = 0, peak = 0;
-        for (size_t i = 0; i < 1152; ++i) {
-            head = std::max(head, std::fabs(audio.left[i]));
-            tail = std::max(tail, std::fabs(audio.left[n - 1 - i]));
-        }
-        for (size_t i = 0; i < n; ++i)
-            peak = std::max({peak, std::fabs(audio.left[i]), std::fabs(audio.right[i])});
-        EXPECT_GT(head, 0.01f);
-        EXPECT_GT(tail, 0.01f);
-        EXPECT_LT(peak, 0.99f);
-        EXPECT_GT(peak, 0.3f);
-
-        // A click shows as a spike in the second difference: the wrap may be no sharper
-        // than the sharpest thousandth of the track's own samples.
-        for (const std::vector<float>* channel : {&audio.left, &audio.right}) {
-            const std::vector<float>& x = *channel;
-            auto bend = [&](size_t i) { return std::fabs(x[(i + 1) % n] - 2 * x[i] + x[(i + n - 1) % n]); };
-            std::vector<float> bends(n);
-            for (size_t i = 0; i < n; ++i) bends[i] = bend(i);
-            std::nth_element(bends.begin(), bends.begin() + n * 999 / 1000, bends.end());
-            const float sharp = bends[n * 999 / 1000];
-            EXPECT_LE(bend(0), sharp);
-            EXPECT_LE(bend(n - 1), sharp);
-        }
+        EXPECT_GT(track.head, 0.01f);
+        EXPECT_GT(track.tail, 0.01f);
+        EXPECT_LT(track.figures.peak, 0.99f);
+        EXPECT_GT(track.figures.peak, 0.3f);
+        EXPECT_TRUE(track.seam_smooth[0]);
+        EXPECT_TRUE(track.seam_smooth[1]);
     }
+}
+
+// Boomy on headphones and thin on small speakers is what these catch; a quiet stretch is
+// what a track falling back to a soft intro every loop sounds like.
+TEST_F(SoundPack, MusicIsMixedWithTopEndAndWithoutDips) {
+    for (const HeardTrack& track : *tracks_) {
+        SCOPED_TRACE(track.song->file_name);
+        const MusicFigures& f = track.figures;
+        EXPECT_LE(f.low_share, 0.35);
+        EXPECT_GE(f.high_share, 0.04);
+        EXPECT_LE(f.longest_dip, 2.0);
+    }
+}
+
+TEST_F(SoundPack, MusicTracksAreEquallyLoudAsPlayed) {
+    double quietest = 0, loudest = -100;
+    for (const HeardTrack& track : *tracks_) {
+        // The game plays the first ending at volume 90 of 255 (the mixer's square-root
+        // scale); its file is mastered hotter to make up for it.
+        const bool turned_down = std::string(track.song->file_name) == "終わりに備えて.mp3";
+        const double played = track.figures.loudness + (turned_down ? 10 * std::log10(90.0 / 255.0) : 0.0);
+        quietest = std::min(quietest, played);
+        loudest = std::max(loudest, played);
+    }
+    EXPECT_LE(loudest - quietest, 3.0) << "from " << quietest << " to " << loudest << " LUFS";
+}
+
+TEST_F(SoundPack, StageMusicIsALongWideLoop) {
+    const MusicFigures& stage = track("空中終了.mp3").figures;
+    EXPECT_GE(stage.seconds, 120.0);
+    EXPECT_LE(stage.seconds, 180.0);
+    EXPECT_GE(stage.width, 0.08);
 }
 
 TEST_F(SoundPack, EffectsAreMonoPcmWaves) {

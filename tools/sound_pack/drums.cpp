@@ -83,7 +83,7 @@ void render_metal(const Patch& p, const Note& note, float* out, int length, Rng&
         x = x / 6.0f * (1.0f - p.noise) + p.noise * rng.bipolar();
         high.run(x);
         top.run(high.high);
-        float attack = i < 22 ? static_cast<float>(i) / 22.0f : 1.0f;  // half a millisecond
+        float attack = i < 44 ? static_cast<float>(i) / 44.0f : 1.0f;  // a millisecond
         out[i] = top.low * attack * ring.next() * note.velocity * p.gain;
     }
 }

@@ -1,7 +1,10 @@
-// Reverb, echo and level of the mix bus; stateful effects are primed with the loop's end.
+// Reverb, echo, tone and level of the mix bus; stateful effects are primed with the loop's end.
 #include "tools/sound_pack/effects.h"
 
 #include <cmath>
+
+#include "tools/sound_pack/dsp.h"
+#include "tools/sound_pack/music_figures.h"
 
 namespace sound_pack {
 
@@ -99,6 +102,31 @@ void add_looped_echo(const std::vector<float>& send, int delay, float feedback, 
     });
 }
 
+void master_tone(StereoLoop& mix) {
+    // Shelving and peaking bands made from the state-variable filter's outputs.
+    Svf bands[2][3];
+    for (Svf* channel : bands) {
+        channel[0].tune(170.0f, 0.29f);   // boom: a shelf under the kick and bass
+        channel[1].tune(240.0f, 0.0f);    // mud: a wide dip where pads and guitars crowd
+        channel[2].tune(5000.0f, 0.29f);  // air: a shelf over the hats and bells
+    }
+    const float boom = -0.65f, mud = -0.25f, air = 1.0f;  // level changes, as gain - 1
+    std::vector<float>* sides[2] = {&mix.left, &mix.right};
+    run_looped(static_cast<int>(mix.left.size()), [&](int i, bool keep) {
+        for (int c = 0; c < 2; ++c) {
+            Svf* b = bands[c];
+            float x = (*sides[c])[i];  // the priming pass only reads; the loop pass reads before it writes
+            b[0].run(x);
+            x += boom * b[0].low;
+            b[1].run(x);
+            x += mud * b[1].k * b[1].band;
+            b[2].run(x);
+            x += air * b[2].high;
+            if (keep) (*sides[c])[i] = x;
+        }
+    });
+}
+
 float soft_clip(float x) {
     const float knee = 0.6f, room = 0.35f;
     float a = std::fabs(x);
@@ -108,13 +136,17 @@ float soft_clip(float x) {
 }
 
 void master_level(StereoLoop& mix, float loudness) {
-    double sum = 0.0;
-    for (float s : mix.left) sum += static_cast<double>(s) * s;
-    for (float s : mix.right) sum += static_cast<double>(s) * s;
-    double rms = std::sqrt(sum / static_cast<double>(mix.left.size() + mix.right.size()));
-    float gain = rms > 0 ? static_cast<float>(loudness / rms) : 1.0f;
-    for (float& s : mix.left) s = soft_clip(s * gain);
-    for (float& s : mix.right) s = soft_clip(s * gain);
+    // The clipper takes a little off the loudest peaks, so the level is read again after it.
+    const StereoLoop unclipped = mix;
+    float gain = 1.0f;
+    for (int pass = 0; pass < 2; ++pass) {
+        double measured = loop_loudness(mix.left, mix.right);
+        gain *= static_cast<float>(std::pow(10.0, (loudness - measured) / 20.0));
+        for (size_t i = 0; i < mix.left.size(); ++i) {
+            mix.left[i] = soft_clip(unclipped.left[i] * gain);
+            mix.right[i] = soft_clip(unclipped.right[i] * gain);
+        }
+    }
 }
 
 }  // namespace sound_pack

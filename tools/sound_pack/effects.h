@@ -17,7 +17,12 @@ void add_looped_reverb(const std::vector<float>& send, float room, float damping
 // Adds a ping-pong echo of `send`, wrapping round the loop the same way.
 void add_looped_echo(const std::vector<float>& send, int delay, float feedback, float level, StereoLoop& mix);
 
-// Brings the mix to the given RMS level and rounds off the rare peaks that would clip.
+// The mix bus's equaliser: less boom under 170 Hz and less mud around 240 Hz, more air
+// over 5 kHz, so the tracks sound full on small speakers and not boomy on headphones.
+void master_tone(StereoLoop& mix);
+
+// Brings the mix to the given loudness (LUFS, as music_figures.h reads it) and rounds off
+// the rare peaks that would clip.
 void master_level(StereoLoop& mix, float loudness);
 
 // The soft clipper: unchanged below 0.6, never beyond ±0.95.

@@ -60,7 +60,8 @@ inline constexpr Patch ORGAN = {.kind = PATCH_ORGAN,
                                 .vibrato_delay = 0,
                                 .harmonics = {1, 0.9f, 0.6f, 0.5f, 0, 0.3f, 0, 0.25f},
                                 .drive = 1.2f,
-                                .gain = 0.22f};
+                                .gain = 0.22f,
+                                .high_pass = 60};
 
 // Leads.
 inline constexpr Patch SQUARE_LEAD = {.kind = PATCH_ANALOG,
@@ -135,7 +136,8 @@ inline constexpr Patch STRINGS = {.kind = PATCH_ANALOG,
                                   .vibrato = 0.08f,
                                   .vibrato_rate = 5,
                                   .vibrato_delay = 0.4f,
-                                  .gain = 0.3f};
+                                  .gain = 0.3f,
+                                  .high_pass = 60};
 inline constexpr Patch WARM_PAD = {.kind = PATCH_ANALOG,
                                    .wave = WAVE_SAW,
                                    .wave2 = WAVE_TRIANGLE,
@@ -145,14 +147,16 @@ inline constexpr Patch WARM_PAD = {.kind = PATCH_ANALOG,
                                    .unison = 3,
                                    .amp = {0.7f, 1.0f, 0.9f, 1.2f},
                                    .cutoff = 900,
-                                   .gain = 0.3f};
+                                   .gain = 0.3f,
+                                   .high_pass = 60};
 inline constexpr Patch CHOIR = {.kind = PATCH_CHOIR,
                                 .detune = 12,
                                 .amp = {0.25f, 1.0f, 0.9f, 0.8f},
                                 .vibrato = 0.12f,
                                 .vibrato_rate = 5,
                                 .vibrato_delay = 0.2f,
-                                .gain = 0.55f};
+                                .gain = 0.55f,
+                                .high_pass = 60};
 
 // Basses and guitars.
 inline constexpr Patch SYNTH_BASS = {.kind = PATCH_ANALOG,
@@ -166,16 +170,18 @@ inline constexpr Patch SYNTH_BASS = {.kind = PATCH_ANALOG,
                                      .filter_decay = 0.12f,
                                      .resonance = 0.3f,
                                      .key_track = 0.5f,
-                                     .gain = 0.5f};
+                                     .gain = 0.38f,
+                                     .high_pass = 45};
 inline constexpr Patch SOFT_BASS = {.kind = PATCH_ANALOG,
                                     .wave = WAVE_TRIANGLE,
                                     .wave2 = WAVE_SINE,
                                     .mix2 = 0.6f,
                                     .amp = {0.01f, 0.8f, 0.6f, 0.15f},
                                     .cutoff = 800,
-                                    .gain = 0.75f};
+                                    .gain = 0.75f,
+                                    .high_pass = 45};
 inline constexpr Patch FINGER_BASS = {
-    .kind = PATCH_PLUCK, .amp = {0.001f, 1.6f, 1.0f, 0.12f}, .cutoff = 1200, .gain = 1.0f};
+    .kind = PATCH_PLUCK, .amp = {0.001f, 1.6f, 1.0f, 0.12f}, .cutoff = 1200, .gain = 1.0f, .high_pass = 45};
 inline constexpr Patch HEAVY_GUITAR = {.kind = PATCH_ANALOG,
                                        .wave = WAVE_SAW,
                                        .wave2 = WAVE_SQUARE,
@@ -187,11 +193,12 @@ inline constexpr Patch HEAVY_GUITAR = {.kind = PATCH_ANALOG,
                                        .cutoff_env = 1500,
                                        .filter_decay = 0.05f,
                                        .drive = 4,
-                                       .gain = 0.22f};
+                                       .gain = 0.22f,
+                                       .high_pass = 110};
 
 // Drums.
 inline constexpr Patch KICK = {
-    .kind = PATCH_KICK, .amp = {0, 0.16f, 0, 0}, .gain = 0.9f, .pitch = 50, .noise = 0.3f};
+    .kind = PATCH_KICK, .amp = {0, 0.12f, 0, 0}, .gain = 0.7f, .pitch = 52, .noise = 0.3f};
 inline constexpr Patch SOFT_KICK = {
     .kind = PATCH_KICK, .amp = {0, 0.2f, 0, 0}, .gain = 0.6f, .pitch = 48, .noise = 0.05f};
 inline constexpr Patch SNARE = {.kind = PATCH_SNARE,

@@ -78,6 +78,7 @@ bool render_song(const Song& song, StereoLoop* out, std::string* error) {
             std::lround(song.echo_steps * SAMPLE_RATE * 60.0 / (song.bpm * song.steps_per_beat)));
         add_looped_echo(echo_send, delay, song.echo_feedback, 1.0f, mix);
     }
+    master_tone(mix);
     master_level(mix, song.loudness);
     return true;
 }

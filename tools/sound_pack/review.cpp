@@ -1,6 +1,6 @@
 // nuika-sound-review SOUND_DIR OUT_DIR: listen-free review of the pack. For every file it
 // draws a PNG (waveform, spectrogram, and the samples either side of the loop point) and
-// prints its length, level, clipping and how smoothly the loop wraps.
+// prints its length, level, clipping, how smoothly the loop wraps and the mix's figures.
 #include <png.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/sound_pack/mp3_decoder.h"
+#include "tools/sound_pack/music_figures.h"
 
 namespace {
 
@@ -35,27 +36,6 @@ struct Picture {
         p[2] = b;
     }
 };
-
-void fft(std::vector<std::complex<float>>& a) {
-    const size_t n = a.size();
-    for (size_t i = 1, j = 0; i < n; ++i) {
-        size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    for (size_t len = 2; len <= n; len <<= 1) {
-        std::complex<float> step = std::polar(1.0f, -2.0f * static_cast<float>(M_PI) / len);
-        for (size_t i = 0; i < n; i += len) {
-            std::complex<float> w = 1;
-            for (size_t k = 0; k < len / 2; ++k, w *= step) {
-                std::complex<float> u = a[i + k], v = a[i + k + len / 2] * w;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-            }
-        }
-    }
-}
 
 void draw_waveform(Picture& pic, const DecodedAudio& a) {
     const size_t n = a.left.size();
@@ -85,7 +65,7 @@ void draw_spectrogram(Picture& pic, const DecodedAudio& a) {
             float window = 0.5f - 0.5f * std::cos(2.0f * static_cast<float>(M_PI) * i / FFT_SIZE);
             frame[i] = 0.5f * (a.left[at] + a.right[at]) * window;
         }
-        fft(frame);
+        sound_pack::fft(frame);
         for (int row = 0; row < SPECTRUM_H; ++row) {
             float freq = 40.0f * std::pow(400.0f, static_cast<float>(row) / SPECTRUM_H);
             int bin = std::clamp(static_cast<int>(freq * FFT_SIZE / a.rate), 1, FFT_SIZE / 2 - 1);
@@ -133,6 +113,11 @@ void report(const std::string& name, const DecodedAudio& a, bool looped) {
     if (looped) {
         std::printf("  seam step %.4f (median step %.4f, 99.9%% %.4f)", seam, steps[steps.size() / 2],
                     steps[steps.size() * 999 / 1000]);
+        sound_pack::MusicFigures f = sound_pack::measure_music(a.left, a.right);
+        std::printf(
+            "\n%28s loudness %.1f LUFS, energy below 150 Hz %.1f %%, above 4 kHz %.1f %%, width %.3f,"
+            " longest dip %.1f s",
+            "", f.loudness, 100 * f.low_share, 100 * f.high_share, f.width, f.longest_dip);
     }
     std::printf("\n");
 }

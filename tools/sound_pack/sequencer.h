@@ -64,7 +64,7 @@ struct Song {
     int steps_per_beat;
     float swing;  // share of a step by which every second step comes late
     uint32_t seed;
-    float loudness;  // RMS of the finished mix
+    float loudness;  // of the finished mix, in LUFS
     float reverb_room, reverb_damping, reverb_level;
     float echo_steps, echo_feedback;
     std::vector<Voice> voices;

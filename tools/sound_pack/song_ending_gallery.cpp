@@ -12,6 +12,7 @@ namespace {
 constexpr const char* HARP_ARPEGGIO = "0 1 2 3 4 3 2 1";
 constexpr const char* PIANO_HALVES = "* . . . * . . .";
 constexpr const char* WALKING_BASS = "0 . . . . . 2 .";
+constexpr const char* SOFT_OFFBEATS = ".o.x.o.x";
 
 }  // namespace
 
@@ -25,7 +26,7 @@ const Song* ending_gallery_song() {
         .steps_per_beat = 2,
         .swing = 0,
         .seed = 0xe4d1,
-        .loudness = 0.15f,  // the game plays this track at volume 90 of 255: mastered a little hot
+        .loudness = -13.0f,  // the game plays this track at volume 90 of 255 (4.5 dB down): mastered hot
         .reverb_room = 0.85f,
         .reverb_damping = 0.4f,
         .reverb_level = 1.1f,
@@ -36,10 +37,11 @@ const Song* ending_gallery_song() {
                 // name, patch, low note, root position, volume, pan, reverb, echo, gate
                 {"flute", FLUTE, 60, false, 0.65f, 0.1f, 0.5f, 0.2f, 0.97f},
                 {"strings", STRINGS, 60, false, 0.4f, -0.2f, 0.5f, 0.0f, 0.97f},
-                {"harp", HARP, 55, false, 0.45f, 0.3f, 0.45f, 0.1f},
-                {"piano", PIANO, 48, false, 0.35f, -0.25f, 0.4f, 0.0f},
+                {"harp", HARP, 55, false, 0.45f, 0.45f, 0.45f, 0.1f},
+                {"piano", PIANO, 48, false, 0.35f, -0.4f, 0.4f, 0.0f},
                 {"pad", WARM_PAD, 55, false, 0.28f, 0.0f, 0.5f, 0.0f},
-                {"bells", BELL, 72, false, 0.18f, 0.35f, 0.5f, 0.3f},
+                {"bells", BELL, 72, false, 0.6f, 0.5f, 0.5f, 0.3f},
+                {"shaker", SHAKER, 0, false, 1.6f, -0.5f, 0.3f, 0.0f},
                 {"bass", SOFT_BASS, 34, true, 0.38f, 0.0f, 0.15f, 0.0f, 0.95f},
             },
         .sections =
@@ -49,7 +51,9 @@ const Song* ending_gallery_song() {
                      {"harp", HARP_ARPEGGIO},
                      {"pad", "* ~"},
                      {"bells", "4 / | 3 . . . 2 /"},
+                     {"strings", "* ~"},
                      {"bass", "0 ~ | 0 . . . 0 . . ."},
+                     {"shaker", "....x.x. | ..x.x.xx"},
                  }},
                 // The air, over a bass stepping down the scale.
                 {"air", 8, "Eb | Bb/D | Cm | Gm/Bb | Ab | Eb/G | Fm7 | Bb7",
@@ -59,7 +63,9 @@ const Song* ending_gallery_song() {
                      {"harp", HARP_ARPEGGIO},
                      {"piano", PIANO_HALVES},
                      {"pad", "* ~"},
+                     {"bells", "/ | 4 / | / | 2 / | / | 4 / | / | 3 . 2 . 1 . 0 ."},
                      {"bass", WALKING_BASS},
+                     {"shaker", SOFT_OFFBEATS},
                  }},
                 // The strings take the tune up, the flute an octave over them.
                 {"swell", 8, "Ab | Bb | Gm7 | Cm | Fm7 | Gm7 | Ab | Bb7sus4 Bb7",
@@ -72,13 +78,17 @@ const Song* ending_gallery_song() {
                      {"piano", PIANO_HALVES},
                      {"bells", "4 / | / | / | / | 4 / | / | / | /"},
                      {"bass", WALKING_BASS},
+                     {"shaker", "oxoxoxox"},
                  }},
                 {"rest", 2, "Eb | Eb",
                  {
                      {"flute", "G5 ~ | Eb5 . . . . . / "},
                      {"harp", HARP_ARPEGGIO},
                      {"pad", "* ~"},
+                     {"strings", "* ~"},
+                     {"bells", "4 . 3 . 2 . 1 . | 2 . 1 . 0 / "},
                      {"bass", "0 ~"},
+                     {"shaker", SOFT_OFFBEATS},
                  }},
             },
         .order = {"prelude", "air", "swell", "rest"},

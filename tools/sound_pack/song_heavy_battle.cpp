@@ -21,6 +21,7 @@ constexpr const char* RIFF_TURN =
     "G2+D3 . . . . . . . F2+C3 . . . . . . . | B1+F#2 . . . . . . . B1+F#2 . . B1+F#2 . . B1+F#2 .";
 constexpr const char* HALF_TIME_SNARE = "........X.......";
 constexpr const char* RIDE_QUARTERS = "x...x...x...x...";
+constexpr const char* EIGHTHS = "x.x.x.x.x.x.x.x.";
 
 }  // namespace
 
@@ -34,7 +35,7 @@ const Song* heavy_battle_song() {
         .steps_per_beat = 4,
         .swing = 0,
         .seed = 0x4ea7,
-        .loudness = 0.17f,
+        .loudness = -15.5f,
         .reverb_room = 0.85f,
         .reverb_damping = 0.45f,
         .reverb_level = 1.0f,
@@ -48,21 +49,22 @@ const Song* heavy_battle_song() {
                 {"choir chords", CHOIR, 52, false, 0.35f, 0.2f, 0.5f, 0.0f},
                 {"organ", ORGAN, 48, false, 0.35f, 0.25f, 0.3f, 0.0f},
                 {"bells", TUBULAR_BELL, 60, false, 0.4f, 0.3f, 0.5f, 0.1f},
-                {"guitar left", HEAVY_GUITAR, 40, true, 0.45f, -0.6f, 0.1f, 0.0f, 0.85f},
-                {"guitar right", HEAVY_GUITAR, 40, true, 0.45f, 0.6f, 0.1f, 0.0f, 0.85f},
-                {"bass", SYNTH_BASS, 28, true, 0.65f, 0.0f, 0.05f, 0.0f, 0.85f},
-                {"drone", SYNTH_BASS, 28, true, 0.6f, 0.0f, 0.1f, 0.0f},
-                {"timpani", TIMPANI, 40, true, 0.75f, 0.0f, 0.4f, 0.0f},
-                {"kick", KICK, 0, false, 0.9f, 0.0f, 0.05f, 0.0f},
+                {"guitar left", HEAVY_GUITAR, 40, true, 0.45f, -0.7f, 0.1f, 0.0f, 0.85f},
+                {"guitar right", HEAVY_GUITAR, 40, true, 0.45f, 0.7f, 0.1f, 0.0f, 0.85f},
+                {"bass", SYNTH_BASS, 28, true, 0.32f, 0.0f, 0.05f, 0.0f, 0.85f},
+                {"drone", SYNTH_BASS, 28, true, 0.25f, 0.0f, 0.1f, 0.0f},
+                {"timpani", TIMPANI, 40, true, 0.4f, 0.0f, 0.4f, 0.0f},
+                {"kick", KICK, 0, false, 0.45f, 0.0f, 0.05f, 0.0f},
                 {"snare", SNARE, 0, false, 0.8f, 0.05f, 0.35f, 0.0f},
-                {"ride", RIDE, 0, false, 0.7f, -0.3f, 0.2f, 0.0f},
-                {"crash", CRASH, 0, false, 0.6f, 0.3f, 0.4f, 0.0f},
+                {"ride", RIDE, 0, false, 1.4f, -0.45f, 0.2f, 0.0f},
+                {"hat", CLOSED_HAT, 0, false, 1.0f, 0.45f, 0.1f, 0.0f},
+                {"crash", CRASH, 0, false, 0.7f, 0.45f, 0.4f, 0.0f},
                 {"high tom", HIGH_TOM, 0, false, 0.6f, 0.3f, 0.3f, 0.0f},
                 {"low tom", LOW_TOM, 0, false, 0.8f, -0.2f, 0.3f, 0.0f},
             },
         .sections =
             {
-                // Bells toll over a low drone and the choir's chord.
+                // Bells toll over the choir's chord, the guitars and drums striking each bar.
                 {"intro", 4, "Em | Em | F | B7",
                  {
                      {"bells", "E4 / | E4 / | F4 / | B3 . . . . . . . B3 /"},
@@ -70,7 +72,11 @@ const Song* heavy_battle_song() {
                      {"organ", "* ~"},
                      {"drone", "E1 ~ | E1 ~ | F1 ~ | B1 ~"},
                      {"timpani", "E2 . . . . . . . . . . . E2 . E2 . | E2 / | F2 / | B1 . . . B1 . . . B1 . B1 . B1 B1 B1 B1"},
-                     {"crash", "x/ | / | / | /"},
+                     {"guitar left", "E2+B2 ~ | E2+B2 ~ | F2+C3 ~ | B1+F#2 ~"},
+                     {"guitar right", "E2+B2 ~ | E2+B2 ~ | F2+C3 ~ | B1+F#2 ~"},
+                     {"kick", "x/ | x/ | x/ | x.......x.x.x.xx"},
+                     {"ride", "x.x.x.x.x.x.x.x."},
+                     {"crash", "x/ | x/ | x/ | x/"},
                  }},
                 // The riff, the choir singing the answer above it.
                 {"riff", 4, "Em | Em | F | Em",
@@ -82,6 +88,7 @@ const Song* heavy_battle_song() {
                      {"kick", RIFF_KICK},
                      {"snare", HALF_TIME_SNARE},
                      {"ride", RIDE_QUARTERS},
+                     {"hat", EIGHTHS},
                      {"crash", "x/ | / | / | /"},
                  }},
                 {"riff turn", 4, "Em | Em | G F | B7",
@@ -94,6 +101,7 @@ const Song* heavy_battle_song() {
                      {"kick", "x..x.xx..x.xx.x. | x..x.xx..x.xx.x. | x.......x....... | x.......x..x..x."},
                      {"snare", "........X....... | ........X....... | ........X....... | ........X..X..X."},
                      {"ride", RIDE_QUARTERS},
+                     {"hat", EIGHTHS},
                      {"high tom", "/ | / | / | ............xx.."},
                      {"low tom", "/ | / | / | ..............xx"},
                  }},
@@ -111,6 +119,7 @@ const Song* heavy_battle_song() {
                      {"kick", RIFF_KICK},
                      {"snare", HALF_TIME_SNARE},
                      {"ride", RIDE_QUARTERS},
+                     {"hat", EIGHTHS},
                      {"crash", "x/ | / | / | / | x/ | / | / | /"},
                  }},
                 // Everything at once, the drums doubling their pace.
@@ -129,6 +138,7 @@ const Song* heavy_battle_song() {
                      {"snare", "....X.......X... | ....X.......X... | ....X.......X... | ....X.......X... |"
                                "....X.......X... | ....X.......X... | ....X.......X... | ....X...X.X.XXXX"},
                      {"ride", "x.x.x.x.x.x.x.x."},
+                     {"hat", "xoxoxoxoxoxoxoxo"},
                      {"crash", "x/ | / | x/ | / | x/ | / | x/ | /"},
                  }},
             },

@@ -36,7 +36,7 @@ const Song* little_devil_song() {
         .steps_per_beat = 2,
         .swing = 0,
         .seed = 0xde71,
-        .loudness = 0.16f,
+        .loudness = -15.5f,
         .reverb_room = 0.7f,
         .reverb_damping = 0.4f,
         .reverb_level = 0.9f,
@@ -45,31 +45,35 @@ const Song* little_devil_song() {
         .voices =
             {
                 // name, patch, low note, root position, volume, pan, reverb, echo, gate, transpose
-                {"music box", MUSIC_BOX, 72, false, 0.4f, 0.3f, 0.45f, 0.25f, 1.0f, 12},
+                {"music box", MUSIC_BOX, 72, false, 0.5f, 0.4f, 0.45f, 0.25f, 1.0f, 12},
                 {"reed", OBOE, 60, false, 0.5f, -0.1f, 0.3f, 0.12f, 0.92f},
                 {"lead", SAW_LEAD, 60, false, 0.45f, 0.1f, 0.25f, 0.15f, 0.9f},
                 {"brass low", BRASS, 55, false, 0.3f, -0.35f, 0.3f, 0.0f, 0.9f, -12},
-                {"harpsichord", HARPSICHORD, 55, false, 0.4f, 0.35f, 0.3f, 0.0f, 0.8f},
-                {"strings", STRINGS, 57, false, 0.22f, -0.3f, 0.45f, 0.0f},
+                {"harpsichord", HARPSICHORD, 55, false, 0.4f, 0.5f, 0.3f, 0.0f, 0.8f},
+                {"strings", STRINGS, 57, false, 0.22f, -0.5f, 0.45f, 0.0f},
                 {"choir", CHOIR, 55, false, 0.35f, 0.2f, 0.5f, 0.0f},
-                {"bass", SYNTH_BASS, 33, true, 0.55f, 0.0f, 0.05f, 0.0f, 0.8f},
-                {"timpani", TIMPANI, 38, true, 0.65f, 0.0f, 0.35f, 0.0f},
-                {"kick", KICK, 0, false, 0.8f, 0.0f, 0.05f, 0.0f},
+                {"bass", SYNTH_BASS, 33, true, 0.4f, 0.0f, 0.05f, 0.0f, 0.8f},
+                {"timpani", TIMPANI, 38, true, 0.5f, 0.0f, 0.35f, 0.0f},
+                {"kick", KICK, 0, false, 0.55f, 0.0f, 0.05f, 0.0f},
                 {"snare", SNARE, 0, false, 0.6f, 0.05f, 0.3f, 0.0f},
-                {"hat", CLOSED_HAT, 0, false, 0.6f, -0.3f, 0.1f, 0.0f},
+                {"hat", CLOSED_HAT, 0, false, 0.8f, -0.45f, 0.1f, 0.0f},
                 {"crash", CRASH, 0, false, 0.55f, 0.3f, 0.3f, 0.0f},
             },
         .sections =
             {
-                // Once upon a time: a music box, alone but for a harpsichord.
+                // Once upon a time: the music box tells it, the band already waltzing
+                // softly under it, so the loop never falls back to a lone music box.
                 {"story", 8, "Am | E7 | Am | E7 | Dm | Am | E7 | E7",
                  {
                      {"music box", "E5 . . . A5 . | G#5 . . . B5 . | C6 . B5 . A5 . | G#5 ~ |"
                                    "F5 . . . A5 . | E5 . . . C5 . | D5 . C5 . B4 . | B4 ~"},
                      {"harpsichord", OOM_PAH_PAH},
-                     {"bass", "0 / | 0 / | 0 / | 0 / | 0 / | 0 / | 0 / | 0 . . . 0' ."},
-                     {"hat", "/ | / | / | / | x.x.x. | x.x.x. | x.x.x. | x.x.xx"},
-                     {"snare", "/ | / | / | / | / | / | / | ..o.oo"},
+                     {"strings", "* ~"},
+                     {"bass", WALTZ_BASS},
+                     {"kick", WALTZ_KICK},
+                     {"hat", "x.x.x. | x.x.x. | x.x.x. | x.x.x. | x.x.x. | x.x.x. | x.x.x. | x.x.xx"},
+                     {"snare", "..o.o. | ..o.o. | ..o.o. | ..o.o. | ..o.o. | ..o.o. | ..o.o. | ..o.oo"},
+                     {"crash", "x/ | / | / | / | / | / | / | /"},
                  }},
                 {"waltz", 16, WALTZ_CHORDS,
                  {

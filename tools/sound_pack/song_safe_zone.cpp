@@ -37,7 +37,7 @@ const Song* safe_zone_song() {
         .steps_per_beat = 2,
         .swing = 0.14f,
         .seed = 0x5afe,
-        .loudness = 0.13f,
+        .loudness = -16.5f,
         .reverb_room = 0.8f,
         .reverb_damping = 0.45f,
         .reverb_level = 1.0f,
@@ -48,12 +48,12 @@ const Song* safe_zone_song() {
                 // name, patch, low note, root position, volume, pan, reverb, echo, gate
                 {"flute", FLUTE, 60, false, 0.55f, 0.1f, 0.45f, 0.22f, 0.95f},
                 {"piano", ELECTRIC_PIANO, 53, false, 0.35f, -0.25f, 0.35f, 0.0f},
-                {"bells", BELL, 72, false, 0.16f, 0.35f, 0.5f, 0.3f},
+                {"bells", BELL, 72, false, 0.35f, 0.5f, 0.5f, 0.3f},
                 {"pad", WARM_PAD, 55, false, 0.3f, 0.0f, 0.5f, 0.0f},
                 {"bass", SOFT_BASS, 36, true, 0.45f, 0.0f, 0.1f, 0.0f, 0.9f},
                 {"kick", SOFT_KICK, 0, false, 0.6f, 0.0f, 0.05f, 0.0f},
-                {"brush", BRUSH, 0, false, 0.8f, 0.15f, 0.3f, 0.0f},
-                {"shaker", SHAKER, 0, false, 0.45f, -0.35f, 0.2f, 0.0f},
+                {"brush", BRUSH, 0, false, 1.0f, 0.25f, 0.3f, 0.0f},
+                {"shaker", SHAKER, 0, false, 1.2f, -0.5f, 0.2f, 0.0f},
             },
         .sections =
             {

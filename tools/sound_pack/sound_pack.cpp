@@ -35,8 +35,8 @@ struct PackFile {
 
 // The sound table's files, longest to make first so the workers finish together.
 const PackFile FILES[] = {
-    {"夜道に見る未来.mp3", night_road_song, nullptr},      // the second ending
     {"空中終了.mp3", stage_song, nullptr},                 // most stages
+    {"夜道に見る未来.mp3", night_road_song, nullptr},      // the second ending
     {"最強の敵達.mp3", boss_song, nullptr},                // chapter bosses
     {"重い戦い.mp3", heavy_battle_song, nullptr},          // December's final battle
     {"小さな悪魔の物語.mp3", little_devil_song, nullptr},  // the last boss

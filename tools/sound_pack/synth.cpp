@@ -272,6 +272,14 @@ int note_length(const Patch& p, const Note& note) {
 void render_note(const Patch& p, const Note& note, float* out, Rng& rng) {
     int length = note_length(p, note);
     KINDS[p.kind].render(p, note, out, length, rng);
+    if (p.high_pass > 0) {
+        Svf cut;
+        cut.tune(p.high_pass, 0.29f);  // 12 dB an octave, no peak
+        for (int i = 0; i < length; ++i) {
+            cut.run(out[i]);
+            out[i] = cut.high;
+        }
+    }
     fade_out(out, length, std::min(length / 4, SAMPLE_RATE / 50));
 }
 

@@ -101,8 +101,9 @@ struct Patch {
     int vowel = 0;    // choir: 0 "ah", 1 "oh", 2 "oo"
     float drive = 0;  // tanh saturation
     float gain = 1;
-    float pitch = 0;  // drums: base frequency
-    float noise = 0;  // drums: noise level beside the tone
+    float high_pass = 0;  // Hz; takes off the rumble under a bass or pad that only muddies the mix
+    float pitch = 0;      // drums: base frequency
+    float noise = 0;      // drums: noise level beside the tone
 };
 
 struct Note {
