@@ -2,18 +2,16 @@
 // and the screenshot step, in that order.
 #include "app/frame.h"
 
-#include "core/assets.h"
 #include "core/input.h"
 #include "app/scenes.h"
+#include "app/sound_cues.h"
+#include "menus/notice.h"
+#include "menus/pause_screen.h"
+#include "menus/room_hint.h"
 #include "platform/kit.h"
 #include "core/world.h"
 
 namespace {
-
-void draw_pause_notice() {
-    draw_rect(240, 205, 400, 265, make_colour(0, 0, 0), 1);
-    draw_text_format(270, 220, make_colour(255, 255, 255), fonts.font_main, "ぽーず");
-}
 
 // A late frame is not made up: the next one starts its 16 ms from now.
 void pace_frame() {
@@ -26,12 +24,17 @@ void pace_frame() {
 bool run_frame(FramePacing pacing) {
     if (clear_screen() != 0) return false;
     update_hold_counters();
+    watch_frame_start();
     run_scene_handler();
+    play_sound_cues();
+    draw_room_hint();
 
     const bool paused = world.play_state == PLAY_PAUSED;
-    if (paused) draw_pause_notice();
-    // The first paused frame is shown; the screen then stays frozen on it.
-    if (world.pause_shown == 0) present_frame();
+    // The first paused frame is shown; the screen then stays frozen on it until
+    // the pause screen itself changes.
+    const bool pause_changed = paused && pause_screen();
+    draw_notice();
+    if (world.pause_shown == 0 || pause_changed) present_frame();
     world.pause_shown = paused ? 1 : 0;
 
     if (pacing == PACE_REAL_TIME) pace_frame();

@@ -5,7 +5,10 @@
 #include "app/startup.h"
 #include "core/assets.h"
 #include "core/input.h"
+#include "menus/notice.h"
+#include "menus/sound_volumes.h"
 #include "menus/save_slots.h"
+#include "menus/settings_file.h"
 #include "platform/kit.h"
 #include "core/world.h"
 
@@ -51,8 +54,10 @@ void load_assets() {
     set_default_bindings();
     create_fonts();
     for (int i = 0; i < catalogue_file_count(); i++) load_file(catalogue_files()[i]);
-    set_sound_volume(90, sound_table.sounds[SOUND_ENDING1_MUSIC]);
-    set_sound_volume(100, sound_table.sounds[SOUND_THUNDER]);
+    if (read_settings_file(settings) == SETTINGS_UNREADABLE) {
+        show_notice("設定ファイルを読み込めませんでした。初期設定の音量を使います");
+    }
+    apply_volumes();
     report_missing_files();
     read_slot_summaries();
 }

@@ -191,6 +191,28 @@ constexpr FileRun RUNS[] = {
     {FAMILY_SOUND, 0, SOUND_ENDING2_MUSIC, "夜道に見る未来.mp3", 1},
     {FAMILY_SOUND, 0, SOUND_THUNDER, "雷.wav", 1},
     {FAMILY_SOUND, 0, SOUND_CRY, "声.wav", 1},
+
+    // Action and menu sounds, slot = ActionEffect.
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_JUMP, "ジャンプ.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_LANDING, "着地.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, place_effect(NUIKA_ASHIBA), "設置アシバ.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, place_effect(NUIKA_GHOSTTAN), "設置ゴーストタン.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, place_effect(NUIKA_SUUJI), "設置スウジ.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, place_effect(NUIKA_ROCK), "設置ロック.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, place_effect(NUIKA_GRAVIRU), "設置グラビール.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, place_effect(NUIKA_FIREARU), "設置ファイアール.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, place_effect(NUIKA_BIRIGA), "設置ビリガー.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, place_effect(NUIKA_AMAMORI), "設置アマモリ.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_REFUSED, "設置不可.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_ORB, "解放玉取得.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_GATE, "ゲート開放.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_CLEAR, "ルームクリア.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_FAILURE, "失敗.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_BOSS_HIT, "ボス命中.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_BOSS_DEFEAT, "ボス撃破.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_MENU_MOVE, "カーソル移動.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_CONFIRM, "決定.wav", 1},
+    {FAMILY_SOUND, SOUND_ROW_EFFECTS, EFFECT_CANCEL, "キャンセル.wav", 1},
 };
 
 constexpr int MAX_FILES = 420;
@@ -263,7 +285,9 @@ int32_t* catalogue_handle(const AssetFile& file) {
         case FAMILY_GLOW_CELLS: return &images.glow_cells[0];
         case FAMILY_KATANA: return &images.katana_image;
         case FAMILY_PREVIEW: return &images.preview_images[file.slot];
-        case FAMILY_SOUND: return &sound_table.sounds[file.slot];
+        case FAMILY_SOUND:
+            return file.row == SOUND_ROW_EFFECTS ? &sound_table.effects[file.slot]
+                                                 : &sound_table.sounds[file.slot];
         case FAMILY_SINGLE: break;
     }
     switch (file.row) {

@@ -71,8 +71,36 @@ struct ImageCatalogue {
     int32_t katana_image;
 };
 
+// The sounds of actions and menus. They live apart from the sound table, so the
+// scene reset (which stops the whole table) does not cut off the confirm that led to it.
+enum ActionEffect {
+    EFFECT_JUMP,
+    EFFECT_LANDING,
+    EFFECT_PLACE_FIRST,  // one per nuika kind, in kind order
+    EFFECT_REFUSED = EFFECT_PLACE_FIRST + NUIKA_IMAGE_ROWS,
+    EFFECT_ORB,
+    EFFECT_GATE,
+    EFFECT_CLEAR,
+    EFFECT_FAILURE,
+    EFFECT_BOSS_HIT,
+    EFFECT_BOSS_DEFEAT,
+    EFFECT_MENU_MOVE,
+    EFFECT_CONFIRM,
+    EFFECT_CANCEL,
+    EFFECT_COUNT
+};
+
+// The placing sound of a nuika kind.
+constexpr int place_effect(int kind) {
+    return EFFECT_PLACE_FIRST + kind;
+}
+
+// Rows of FAMILY_SOUND.
+enum SoundRow { SOUND_ROW_TABLE, SOUND_ROW_EFFECTS };
+
 struct SoundCatalogue {
     int32_t sounds[SOUND_SLOTS];
+    int32_t effects[EFFECT_COUNT];
 };
 
 struct FontCatalogue {

@@ -63,20 +63,23 @@ struct CreditText {
 
 constexpr int NO_PORTRAIT = -1;
 
-// Ending 2: a portrait of the heroine, sprites and names.
+// Ending 2: a portrait of the heroine, sprites and names. Sprites stand on the
+// side of the names, clear of the portrait; the bosses are shown smaller so
+// that each keeps its own place on the screen.
 struct CreditSlide {
     int portrait;
     int portrait_x;
     CreditSprite sprites[6];
     int text_x;
     CreditText texts[6];
+    double sprite_scale = 1.0;
 };
 
 constexpr CreditSlide CREDITS[] = {
     // The makers, beside vu with アシバ.
     {0, 440, {}, 60, {{"制作", 60}, {"ヌラリ工房", 100}, {"ハセロ", 140}}},
     // vu herself, walking.
-    {1, 200, {{60, 430, SPRITE_HEROINE, HEROINE_PLAIN, 1, 3}}, 360, {{"登場キャラ", 60}, {"vu", 100}}},
+    {1, 200, {{480, 430, SPRITE_HEROINE, HEROINE_PLAIN, 1, 3}}, 360, {{"登場キャラ", 60}, {"vu", 100}}},
     // The nuika.
     {2,
      440,
@@ -87,7 +90,7 @@ constexpr CreditSlide CREDITS[] = {
      {{"アシバ", 100}, {"ゴーストタン", 140}, {"スウジ", 180}}},
     {3,
      200,
-     {{60, 430, SPRITE_NUIKA, NUIKA_GRAVIRU, 0, 4}, {160, 430, SPRITE_NUIKA, NUIKA_ROCK, 0, 1}},
+     {{430, 430, SPRITE_NUIKA, NUIKA_GRAVIRU, 0, 4}, {530, 430, SPRITE_NUIKA, NUIKA_ROCK, 0, 1}},
      360,
      {{"グラビール", 100}, {"ロック", 140}}},
     {4,
@@ -100,9 +103,9 @@ constexpr CreditSlide CREDITS[] = {
     // The enemies.
     {5,
      200,
-     {{60, 430, SPRITE_ENEMY, ENEMY_IKARUKENSHI, 0, 3},
-      {160, 430, SPRITE_ENEMY, ENEMY_SHOTTON, 0, 1},
-      {260, 430, SPRITE_ENEMY, ENEMY_UCHIAI, 0, 3}},
+     {{380, 430, SPRITE_ENEMY, ENEMY_IKARUKENSHI, 0, 3},
+      {480, 430, SPRITE_ENEMY, ENEMY_SHOTTON, 0, 1},
+      {580, 430, SPRITE_ENEMY, ENEMY_UCHIAI, 0, 3}},
      360,
      {{"イカルケンシ", 100}, {"ショットン", 140}, {"ウチアイ", 180}}},
     {6,
@@ -114,9 +117,9 @@ constexpr CreditSlide CREDITS[] = {
      {{"かりゅう", 100}, {"くもぱち", 140}, {"コルフィ", 180}}},
     {7,
      200,
-     {{60, 430, SPRITE_ENEMY, ENEMY_HAGURUMAN, 0, 1},
-      {160, 430, SPRITE_ENEMY, ENEMY_LAUNCHARD, 0, 1},
-      {260, 430, SPRITE_ENEMY, ENEMY_HAKOMASTER, 0, 3}},
+     {{380, 430, SPRITE_ENEMY, ENEMY_HAGURUMAN, 0, 1},
+      {480, 430, SPRITE_ENEMY, ENEMY_LAUNCHARD, 0, 1},
+      {580, 430, SPRITE_ENEMY, ENEMY_HAKOMASTER, 0, 3}},
      360,
      {{"ハグルマン", 100}, {"ランチャード", 140}, {"ハコマスター", 180}}},
     // The bosses.
@@ -134,22 +137,25 @@ constexpr CreditSlide CREDITS[] = {
       {"ヴェール", 120},
       {"ガーゴイル", 160},
       {"ナマリイヌ", 200},
-      {"オウセンカ", 240}}},
+      {"オウセンカ", 240}},
+     0.55},
     {NO_PORTRAIT,
      0,
-     {{110, 330, SPRITE_ENEMY, BOSS_SHINIGAMI_GOD, 0, 4},
-      {210, 330, SPRITE_ENEMY, BOSS_RITARUJIO, 0, 3},
-      {360, 330, SPRITE_ENEMY, BOSS_WATABACHIBACHI, 0, 1},
-      {460, 330, SPRITE_ENEMY, BOSS_KORUFI_ZETA, 0, 4}},
+     {{90, 330, SPRITE_ENEMY, BOSS_SHINIGAMI_GOD, 0, 4},
+      {200, 330, SPRITE_ENEMY, BOSS_RITARUJIO, 0, 3},
+      {340, 330, SPRITE_ENEMY, BOSS_WATABACHIBACHI, 0, 1},
+      {500, 330, SPRITE_ENEMY, BOSS_KORUFI_ZETA, 0, 4}},
      360,
-     {{"死神ゴッド", 40}, {"リタルジオ", 80}, {"ワタバチバチ", 120}, {"コルフィゼータ", 160}}},
+     {{"死神ゴッド", 40}, {"リタルジオ", 80}, {"ワタバチバチ", 120}, {"コルフィゼータ", 160}},
+     0.5},
     {NO_PORTRAIT,
      0,
-     {{160, 330, SPRITE_ENEMY, BOSS_YOTA, 0, 3},
-      {260, 330, SPRITE_ENEMY, BOSS_AGANASAKU, 0, 4},
-      {460, 330, SPRITE_ENEMY, BOSS_URAVU, 0, 4}},
+     {{140, 330, SPRITE_ENEMY, BOSS_YOTA, 0, 3},
+      {320, 330, SPRITE_ENEMY, BOSS_AGANASAKU, 0, 4},
+      {500, 330, SPRITE_ENEMY, BOSS_URAVU, 0, 4}},
      60,
-     {{"ヨタサク", 70}, {"アガナサク", 110}, {"裏vu", 150}}},
+     {{"ヨタサク", 70}, {"アガナサク", 110}, {"裏vu", 150}},
+     0.5},
     // The last portrait, then the makers' picture.
     {8, 320, {}, 0, {}},
     {9, 320, {}, 0, {}},
@@ -209,7 +215,7 @@ void draw_credits(int t) {
     }
     for (const CreditSprite& sprite : slide.sprites) {
         if (sprite.frames > 0)
-            draw_image_rotated(sprite.x, sprite.y, 1.0, 0.0, sprite_image(sprite, t), 1, 0);
+            draw_image_rotated(sprite.x, sprite.y, slide.sprite_scale, 0.0, sprite_image(sprite, t), 1, 0);
     }
     set_blend_mode(BLEND_ALPHA, fade);
     for (const CreditText& text : slide.texts) {

@@ -1,6 +1,7 @@
 #include "menus/key_config.h"
 
 #include "core/assets.h"
+#include "menus/controls_text.h"
 #include "menus/menu_cursor.h"
 #include "menus/menu_screen.h"
 #include "platform/kit.h"
@@ -83,6 +84,9 @@ void key_config_screen() {
     }
     draw_text_format(110, 410, white, fonts.font_main, "終了");
     draw_line_highlight();
+    ControlLines help;
+    key_config_help(help);
+    draw_text_panel(help, 30, 98, 580, 20);
 
     const int item = step_menu_cursor(LEAVE_ITEM);
     if (!game_button_pressed()) return;

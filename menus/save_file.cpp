@@ -45,8 +45,8 @@ void visit_words(Record& data, Visit visit) {
 }
 static_assert(BEST_TIMES_OFFSET + 4 * STAGE_ROWS * BEST_TIME_SLOTS == SAVE_DATA_BYTES);
 
-void temp_file_name(int slot, char* name, size_t size) {
-    std::snprintf(name, size, "save_data%d.dat.new", slot);
+void temp_file_name(const char* name, char* temp, size_t size) {
+    std::snprintf(temp, size, "%s.new", name);
 }
 
 bool write_all(int fd, const uint8_t* bytes, size_t size) {
@@ -82,15 +82,21 @@ void slot_file_name(int slot, char* name, size_t size) {
     std::snprintf(name, size, "save_data%d.dat", slot);
 }
 
+bool read_file_head(const char* name, uint8_t* bytes, size_t capacity, size_t& got) {
+    FILE* file = std::fopen(name, "rb");
+    if (!file) return false;
+    got = std::fread(bytes, 1, capacity, file);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
+}
+
 bool read_slot_file(int slot, SaveData& data) {
     char name[32];
     slot_file_name(slot, name, sizeof name);
-    FILE* file = std::fopen(name, "rb");
-    if (!file) return false;
     uint8_t bytes[SAVE_DATA_BYTES];
-    const size_t got = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
-    if (got != sizeof bytes) return false;
+    size_t got = 0;
+    if (!read_file_head(name, bytes, sizeof bytes, got) || got != sizeof bytes) return false;
     decode_save_data(bytes, data);
     return true;
 }
@@ -98,43 +104,56 @@ bool read_slot_file(int slot, SaveData& data) {
 bool read_slot_word(int slot, int32_t& word) {
     char name[32];
     slot_file_name(slot, name, sizeof name);
-    FILE* file = std::fopen(name, "rb");
-    if (!file) return false;
     uint8_t bytes[4];
-    const size_t got = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
-    if (got != sizeof bytes) return false;
+    size_t got = 0;
+    if (!read_file_head(name, bytes, sizeof bytes, got) || got != sizeof bytes) return false;
     word = get_word(bytes);
     return true;
+}
+
+bool stage_file(const char* name, const uint8_t* bytes, size_t size) {
+    char temp[FILE_NAME_SIZE];
+    temp_file_name(name, temp, sizeof temp);
+    // Only a new regular file of ours: a link planted under the temporary name is
+    // removed, never written through.
+    ::unlink(temp);
+    const int fd = ::open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool written = write_all(fd, bytes, size) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed) return true;
+    ::unlink(temp);
+    return false;
+}
+
+bool commit_file(const char* name) {
+    char temp[FILE_NAME_SIZE];
+    temp_file_name(name, temp, sizeof temp);
+    if (::rename(temp, name) != 0) {
+        ::unlink(temp);
+        return false;
+    }
+    sync_working_directory();
+    return true;
+}
+
+bool replace_file(const char* name, const uint8_t* bytes, size_t size) {
+    return stage_file(name, bytes, size) && commit_file(name);
 }
 
 bool stage_slot_file(int slot, const SaveData& data, int32_t trailer) {
     uint8_t bytes[SLOT_FILE_BYTES];
     encode_save_data(data, bytes);
     put_word(bytes + SAVE_DATA_BYTES, trailer);
-
     char name[32];
-    temp_file_name(slot, name, sizeof name);
-    const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) return false;
-    const bool written = write_all(fd, bytes, sizeof bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed) return true;
-    ::unlink(name);
-    return false;
+    slot_file_name(slot, name, sizeof name);
+    return stage_file(name, bytes, sizeof bytes);
 }
 
 bool commit_slot_file(int slot) {
-    char from[32];
-    char to[32];
-    temp_file_name(slot, from, sizeof from);
-    slot_file_name(slot, to, sizeof to);
-    if (::rename(from, to) != 0) {
-        ::unlink(from);
-        return false;
-    }
-    sync_working_directory();
-    return true;
+    char name[32];
+    slot_file_name(slot, name, sizeof name);
+    return commit_file(name);
 }
 
 bool write_slot_file(int slot, const SaveData& data, int32_t trailer) {

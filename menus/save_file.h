@@ -35,3 +35,15 @@ bool commit_slot_file(int slot);
 
 // Both steps.
 bool write_slot_file(int slot, const SaveData& data, int32_t trailer);
+
+// The same two steps for any small file of the working directory (the temporary
+// file is the name with ".new" added), and both at once.
+constexpr size_t FILE_NAME_SIZE = 64;
+bool stage_file(const char* name, const uint8_t* bytes, size_t size);
+bool commit_file(const char* name);
+bool replace_file(const char* name, const uint8_t* bytes, size_t size);
+
+// Reads up to capacity bytes from the start of a file, setting got to how many
+// there were. False when the file does not open or reading it fails (errno
+// then says why).
+bool read_file_head(const char* name, uint8_t* bytes, size_t capacity, size_t& got);

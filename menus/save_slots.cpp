@@ -12,10 +12,8 @@
 
 namespace {
 
-constexpr const char* SLOT_LABELS[SAVE_SLOT_COUNT] = {
-    "セーブ１　%d月%d日までクリア", "セーブ２　%d月%d日までクリア", "セーブ３　%d月%d日までクリア",
-    "セーブ４　%d月%d日までクリア", "セーブ５　%d月%d日までクリア",
-};
+constexpr const char* SLOT_NAMES[SAVE_SLOT_COUNT] = {"セーブ１", "セーブ２", "セーブ３", "セーブ４",
+                                                     "セーブ５"};
 constexpr int LEAVE_ITEM = SAVE_SLOT_COUNT;  // "終了", below the five slots
 
 // The player never sees standard output; the text is there for whoever looks.
@@ -31,8 +29,13 @@ int run_slot_screen(const char* heading) {
     draw_screen_heading(heading);
     for (int i = 0; i < SAVE_SLOT_COUNT; i++) {
         const SlotSummary& summary = world.slot_summaries[i];
-        draw_text_format(110, 170 + 40 * i, white, fonts.font_main, SLOT_LABELS[i], summary.month,
-                         summary.sunday);
+        // Month 0 is a slot with no file, or one saved before anything was cleared.
+        if (summary.month == 0) {
+            draw_text_format(110, 170 + 40 * i, white, fonts.font_main, "%s　データなし", SLOT_NAMES[i]);
+        } else {
+            draw_text_format(110, 170 + 40 * i, white, fonts.font_main, "%s　%d月%d日までクリア",
+                             SLOT_NAMES[i], summary.month, summary.sunday);
+        }
     }
     draw_text_format(110, 370, white, fonts.font_main, "終了");
     draw_line_highlight();

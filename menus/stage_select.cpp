@@ -2,6 +2,8 @@
 
 #include "core/assets.h"
 #include "core/input.h"
+#include "menus/controls_text.h"
+#include "menus/menu_screen.h"
 #include "menus/stage_info.h"
 #include "platform/kit.h"
 #include "play/hud.h"
@@ -89,6 +91,10 @@ void stage_select() {
     draw_stage_lines();
     const int stage = shown_stage();
     if (stage >= 0) draw_records(stage);
+    ControlLines help = {};
+    stage_select_help(help.lines[0], sizeof help.lines[0]);
+    help.count = 1;
+    draw_text_panel(help, 330, 446, 300, 20);
 
     // Only a stage starts: a confirm while a room number is still coming down
     // would start that room on its own and file its time under no stage.

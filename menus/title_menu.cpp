@@ -2,7 +2,9 @@
 
 #include "core/assets.h"
 #include "core/scene_reset.h"
+#include "menus/controls_text.h"
 #include "menus/menu_cursor.h"
+#include "menus/menu_screen.h"
 #include "platform/kit.h"
 #include "core/world.h"
 
@@ -70,6 +72,9 @@ void title_menu() {
     const int k = world.menu_cursor;
     draw_rect(world.boxes.box_x[k] - 10, world.boxes.box_y[k], world.boxes.box_x[k] + world.boxes.box_w[k],
               world.boxes.box_y[k] + world.boxes.box_h[k], make_colour(200, 255, 200), 0);
+    ControlLines controls;
+    title_controls(controls);
+    draw_text_panel(controls, 8, 408, 400, 20);
 
     const int chosen = step_menu_cursor(LAST_ITEM);
     if (world.hold[BUTTON_JUMP] == 1) world.scene = ITEMS[chosen].scene;

@@ -63,6 +63,18 @@ struct Picture {
     SDL_Rect cell;  // w == 0: the whole picture
 };
 
+// A picture stretched whole to one size on the software renderer, kept while
+// it is drawn again and again (the lake's columns, frame after frame).
+struct StretchedCopy {
+    int file = -1;
+    int kind = 0;
+    SDL_Rect part = {};
+    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;
+    uint64_t last_use = 0;
+};
+constexpr int STRETCHED_COPIES = 8;
+
 struct KitState {
     KitBackend backend = KIT_WINDOW;  // the game itself never selects one
     KitCanvas canvas = CANVAS_NONE;
@@ -79,7 +91,8 @@ struct KitState {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* back_buffer = nullptr;  // the window's 640 x 480 render target
     bool software_renderer = false;      // SDL's software renderer draws (offscreen, or a window without GPU)
-    SDL_Texture* stretch_scratch[2] = {};  // the visible part of a stretch, [0] opaque and [1] with alpha
+    StretchedCopy stretched_copies[STRETCHED_COPIES];
+    uint64_t stretch_uses = 0;
     bool drawing = false;                  // drawing calls reach the renderer
 
     int blend_mode = BLEND_NONE;
@@ -114,10 +127,10 @@ SDL_Surface* decode_picture(const FileBytes& bytes, bool* has_alpha);
 SDL_Surface* without_alpha(SDL_Surface* argb);
 
 // Draws part of a picture file stretched onto target, on the software renderer,
-// when that is worth doing by hand: only the pixels inside the clip are made.
-// False when the renderer should draw it itself.
+// when that is worth doing by hand: a stretch past the back buffer, made once
+// and kept. False when the renderer should draw it itself.
 bool draw_stretched_part(PictureFile& file, const SDL_Rect& part, bool transparent, const SDL_Rect& target);
-void free_stretch_scratch();
+void free_stretched_copies();
 
 // Counts a missing or unusable file for kit_load_report.
 void count_missing_file(const char* path, bool is_sound);

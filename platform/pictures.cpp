@@ -82,6 +82,12 @@ bool prepare_source(int img, int transparent, DrawSource& source) {
     return true;
 }
 
+// Pictures drawn at their own size stay crisp; scaled ones are filtered
+// linearly, so a burst or glow grown five times shows no blocks.
+void smooth_when_scaled(const DrawSource& source, bool scaled) {
+    SDL_SetTextureScaleMode(source.texture, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
 // The rectangle of corners in order, axis-aligned and not turned or mirrored
 // (and of a size an int holds).
 bool upright_rect(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, SDL_Rect& rect) {
@@ -139,7 +145,7 @@ void free_pictures() {
         if (file.with_alpha != nullptr) SDL_DestroyTexture(file.with_alpha);
         for (SDL_Surface* pixels : file.stretch_pixels) SDL_FreeSurface(pixels);
     }
-    free_stretch_scratch();
+    free_stretched_copies();
     kit.picture_files.clear();
     kit.pictures.clear();
 }
@@ -148,6 +154,7 @@ void draw_image(int x, int y, int img, int transparent) {
     record("draw_image", "x", x, "y", y, "img", img, "transparent", transparent);
     DrawSource source;
     if (!prepare_source(img, transparent, source)) return;
+    smooth_when_scaled(source, false);
     const SDL_Rect target = {x, y, source.part.w, source.part.h};
     SDL_RenderCopy(kit.renderer, source.texture, &source.part, &target);
 }
@@ -158,6 +165,7 @@ void draw_image_rotated(int cx, int cy, double scale, double angle, int img, int
     DrawSource source;
     if (!prepare_source(img, transparent, source)) return;
     if (!std::isfinite(scale) || !std::isfinite(angle)) return;
+    smooth_when_scaled(source, scale != 1.0);
     const auto w = static_cast<float>(source.part.w * scale);
     const auto h = static_cast<float>(source.part.h * scale);
     const SDL_FRect target = {static_cast<float>(cx) - w / 2, static_cast<float>(cy) - h / 2, w, h};
@@ -174,10 +182,9 @@ void draw_image_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
     DrawSource source;
     if (!prepare_source(img, transparent, source)) return;
     SDL_Rect rect;
-    if (upright_rect(x1, y1, x2, y2, x3, y3, x4, y4, rect) &&
-        draw_stretched_part(*source.file, source.part, transparent != 0, rect)) {
-        return;
-    }
+    const bool upright = upright_rect(x1, y1, x2, y2, x3, y3, x4, y4, rect);
+    smooth_when_scaled(source, !upright || rect.w != source.part.w || rect.h != source.part.h);
+    if (upright && draw_stretched_part(*source.file, source.part, transparent != 0, rect)) return;
     int texture_w = 0;
     int texture_h = 0;
     SDL_QueryTexture(source.texture, nullptr, nullptr, &texture_w, &texture_h);

@@ -33,6 +33,14 @@ void draw_cursors() {
                  images.place_cursor_image);
 }
 
+// A dark strip under the play area, so the cards and panels read against it
+// rather than against the scenery.
+void draw_strip() {
+    set_blend_mode(BLEND_ALPHA, 200);
+    draw_rect(0, 410, SCREEN_W, SCREEN_H, make_colour(10, 8, 24), 1);
+    set_blend_mode(BLEND_NONE, 0);
+}
+
 }  // namespace
 
 TimeDisplay time_pads(int32_t t) {
@@ -49,6 +57,7 @@ TimeDisplay time_pads(int32_t t) {
 
 void draw_hud() {
     const uint32_t black = make_colour(0, 0, 0);
+    draw_strip();
     if (world.play_state == PLAY_CURSOR) draw_cursors();
     for (int32_t k = 0; k < NUIKA_KIND_COUNT; k++) {
         const double scale = k == world.menu_cursor ? CHOSEN_CARD_SCALE : 1.0;

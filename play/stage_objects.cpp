@@ -17,6 +17,9 @@ namespace {
 constexpr int32_t ANIM_CYCLE = 24;
 constexpr int32_t ANIM_FRAME_LENGTH = 6;
 constexpr int32_t GLASS_CRACKS = 5;
+constexpr int32_t WEAK_GLASS = 50;   // frames of touching it survives, at most
+constexpr int32_t FRAIL_GLASS = 20;
+constexpr int WEAK_GLASS_MARK = 150;  // blend amount of its cracks
 constexpr int32_t SWING_CYCLE = 360;  // degrees
 constexpr int32_t LAKE_COLUMN = 10;
 constexpr int32_t LAKE_WAVE_FRAMES = 5;
@@ -71,8 +74,21 @@ void advance_water(StageObject& o) {
                        0);
 }
 
+// Orbs are drawn after every other object (draw_orbs), so that one lying in
+// fire, thunder or water shows over it.
 void advance_orb(StageObject& o) {
-    draw_centred(o, gimmick(OBJ_ORB, next_anim_frame(o)));
+    next_anim_frame(o);
+}
+
+// The frame next_anim_frame returned last.
+int32_t shown_anim_frame(const StageObject& o) {
+    return (o.param1 == 0 ? ANIM_CYCLE - 1 : o.param1 - 1) / ANIM_FRAME_LENGTH;
+}
+
+void draw_orbs() {
+    for (const StageObject& o : world.stage_objects) {
+        if (o.x != EMPTY_X && o.type == OBJ_ORB) draw_centred(o, gimmick(OBJ_ORB, shown_anim_frame(o)));
+    }
 }
 
 bool gate_open() {
@@ -84,11 +100,21 @@ void advance_gate(StageObject& o) {
     draw_centred(o, gimmick(OBJ_GATE, gate_open() ? frame : GATE_CLOSED_SLOT));
 }
 
+// Glass that gives way within a second carries the cracks of a later stage,
+// faintly, from the start: the thinner the glass, the more of them.
+void mark_weak_glass(const StageObject& o) {
+    if (o.param1 > WEAK_GLASS) return;
+    set_blend_mode(BLEND_ALPHA, WEAK_GLASS_MARK);
+    stretch_over(o, gimmick(OBJ_GLASS, o.param1 > FRAIL_GLASS ? GLASS_CRACKS / 2 : GLASS_CRACKS - 1));
+    set_blend_mode(BLEND_NONE, 0);
+}
+
 void advance_glass(StageObject& o) {
     // Five crack stages over the frames of touching it survives.
     const double crack = (o.count1 - 1) / (o.param1 * 0.2);
     const int32_t frame = crack > -1 && crack < GLASS_CRACKS ? truncate(crack) : -1;
     stretch_over(o, gimmick(OBJ_GLASS, frame));
+    mark_weak_glass(o);
 }
 
 void advance_swing(StageObject& o) {
@@ -238,6 +264,7 @@ void update_stage_objects() {
         if (o.x == EMPTY_X) continue;
         if (touches_heroine(o)) behaviour.touch(i);
     }
+    draw_orbs();
 }
 
 void draw_block(int32_t width, int32_t x, int32_t y, int32_t height) {

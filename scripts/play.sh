@@ -4,7 +4,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 build="$root/build"
-"$here/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release
+# Only the game and the pack's generator: the tests, tools and benchmarks are
+# built by the test command.
+NUIKA_BUILD_TARGETS="nuika nuika-assets" "$here/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release
 
 # The game runs in game/nuika with Graph/, Sound/ and スクリーンショット/ beside it.
 game="$root/game"

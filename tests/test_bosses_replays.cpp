@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/world.h"
+#include "tests/golden_end_state.h"
 #include "tests/runner_process.h"
 #include "tests/temp_dir.h"
 
@@ -59,6 +60,7 @@ TEST(BossReplays, GhostsWearThreeBossesDown) {
         EXPECT_EQ(json_value(r.out, "event"), "\"room-clear\"");
         EXPECT_EQ(json_value(r.out, "stage_no"), c.next_room);
         EXPECT_EQ(json_value(r.out, "frames"), c.frames);  // replayed exactly
+        expect_golden_end_state(c.file, r.out);
 
         // The room ends by the boss's defeat: nothing failed it before, and the
         // frame that clears it has the boss gone and ghosts on the field.
@@ -91,6 +93,7 @@ TEST(BossReplays, ASuujiSwallowsTheShotsAimedAtVu) {
     EXPECT_EQ(json_value(r.out, "frames"), "1343");
     EXPECT_EQ(json_value(r.out, "outcome"), "0");
     EXPECT_EQ(json_value(r.out, "player_x"), "25");
+    expect_golden_end_state("room6_suuji_shield.txt", r.out);
 
     // A shot that vanishes within reach of the スウジ (centre 125, 375; shot radius
     // 5 + 25) was swallowed; none gets past it towards her.

@@ -61,8 +61,7 @@ TEST_F(FrameLoop, OnlyTheFirstPausedFrameIsPresentedWithThePauseNotice) {
     for (int frame = 1; frame <= 3; frame++) {
         KitLog log;
         run_frame(PACE_NONE);
-        ASSERT_EQ(log.of("draw_rect").size(), 1u);
-        EXPECT_NE(log.of("draw_rect")[0].find("\"x1\":240,\"y1\":205,\"x2\":400,\"y2\":265"), std::string::npos);
+        ASSERT_FALSE(log.of("draw_text_format").empty());
         EXPECT_NE(log.of("draw_text_format")[0].find("ぽーず"), std::string::npos);
         EXPECT_EQ(log.of("present_frame").size(), frame == 1 ? 1u : 0u) << "frame " << frame;
     }

@@ -337,6 +337,31 @@ TEST_F(KitCanvas, QuadStretchesTheCellOntoItsCornersWithTheBlendAmount) {
     EXPECT_NEAR(bmp.at(220, 110).r, 128, 2);
 }
 
+// Grown pictures blend neighbouring pixels (a burst at scale 5 shows no
+// blocks); pictures at their own size keep every pixel as it is.
+TEST_F(KitCanvas, ScaledPicturesAreSmoothedWhileUnscaledOnesStayCrisp) {
+    write_bmp_pixels(file("edge.bmp"), 2, 1, [](int x, int) { return x == 0 ? 0xFF000000u : 0xFFFFFFFFu; });
+    const int edge = load_image(file("edge.bmp").c_str());
+    draw_image(10, 10, edge, 0);
+    draw_image_rotated(21, 20, 1.0, 0.0, edge, 0, 0);
+    draw_image_rotated(100, 100, 8.0, 0.0, edge, 0, 0);       // 16 x 8 from x 92
+    draw_image_quad(200, 100, 232, 100, 232, 104, 200, 104, edge, 0);  // 32 x 4
+    const Bmp bmp = screen();
+    EXPECT_EQ(bmp.at(10, 10), (Rgb{0, 0, 0}));
+    EXPECT_EQ(bmp.at(11, 10), (Rgb{255, 255, 255}));
+    EXPECT_EQ(bmp.at(20, 19), (Rgb{0, 0, 0}));
+    EXPECT_EQ(bmp.at(21, 19), (Rgb{255, 255, 255}));
+    const auto greys_between = [&](int x1, int x2, int y) {
+        int greys = 0;
+        for (int x = x1; x < x2; x++) greys += bmp.at(x, y).r > 10 && bmp.at(x, y).r < 245;
+        return greys;
+    };
+    EXPECT_GE(greys_between(92, 108, 100), 4);
+    EXPECT_GE(greys_between(200, 232, 102), 8);
+    EXPECT_EQ(bmp.at(92, 100), (Rgb{0, 0, 0}));
+    EXPECT_EQ(bmp.at(231, 102), (Rgb{255, 255, 255}));
+}
+
 // A stretch reaching past the screen, cut down by the clip as the lake's columns
 // are, shows exactly the pixels of the same stretch drawn whole on the screen.
 TEST_F(KitCanvas, StretchPastTheScreenShowsThePixelsOfTheWholeStretch) {

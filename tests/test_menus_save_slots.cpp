@@ -135,8 +135,9 @@ TEST_F(SaveSlots, AHandBuiltFileLoadsFieldByFieldAndBindingsStoredAsZeroStay) {
 
 TEST_F(SaveSlots, LabelsShowTheDateReachedAndIgnoreForeignProgressWords) {
     EXPECT_EQ(drawn_labels().size(), 5u);
+    EXPECT_NE(drawn_labels()[0].find("セーブ１　データなし"), std::string::npos) << drawn_labels()[0];
     for (const std::string& label : drawn_labels()) {
-        EXPECT_NE(label.find("0月0日までクリア"), std::string::npos) << label;
+        EXPECT_NE(label.find("データなし"), std::string::npos) << label;
     }
 
     write_file("save_data2.dat", word_bytes(12, 0, 0, 0));
@@ -152,6 +153,7 @@ TEST_F(SaveSlots, LabelsShowTheDateReachedAndIgnoreForeignProgressWords) {
     write_file("save_data2.dat", word_bytes(0xFF, 0xFF, 0xFF, 0xFF));
     read_slot_summaries();
     EXPECT_EQ(world.slot_summaries[2].month, 0);
+    EXPECT_NE(drawn_labels()[2].find("セーブ３　データなし"), std::string::npos) << drawn_labels()[2];
 
     const struct {
         int progress;

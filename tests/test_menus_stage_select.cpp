@@ -177,10 +177,10 @@ TEST_F(StageSelect, BestTimesShowFivePlacesWithLeadingZerosAndAMissingPreviewDra
     KitLog log;
     frame({});
     const auto texts = log.of("draw_text_format");
-    ASSERT_EQ(texts.size(), 6u);
-    const char* expected[] = {"クリアした回数　3", "1st　00:00:97",  "2nd　00:59:97",
-                              "3rd　01:00:00",     "4th　100:00:00", "5th　00:00:00"};
-    for (int i = 0; i < 6; i++) EXPECT_NE(texts[i].find(expected[i]), std::string::npos) << texts[i];
+    ASSERT_EQ(texts.size(), 7u);
+    const char* expected[] = {"クリアした回数　3", "1st　00:00:97",  "2nd　00:59:97", "3rd　01:00:00",
+                              "4th　100:00:00",    "5th　00:00:00", "X(B) で開始"};
+    for (int i = 0; i < 7; i++) EXPECT_NE(texts[i].find(expected[i]), std::string::npos) << texts[i];
     const auto pictures = log.of("draw_image_rotated");
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_NE(pictures[0].find("\"img\":0"), std::string::npos) << pictures[0];

@@ -126,6 +126,28 @@ TEST_F(Objects, GlassCracksInFiveStagesAndBreaksOnTheFrameAfterItsLimit) {
     EXPECT_EQ(frames[50], 4);
 }
 
+// Glass that breaks within 50 frames shows faint cracks of a later stage over
+// its own picture from the start; sturdier glass shows only its own.
+TEST_F(Objects, WeakGlassCarriesCracksBeforeItIsTouched) {
+    const struct {
+        int strength;
+        int mark;  // crack stage of the faint picture, -1 for none
+    } cases[] = {{20, 4}, {50, 2}, {100, -1}, {300, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strength);
+        place_object(4, 0, 100, 250, 300, 25, OBJ_GLASS, c.strength, 0);
+        KitLog log;
+        update_stage_objects();
+        const auto quads = log.of("draw_image_quad");
+        ASSERT_EQ(quads.size(), c.mark < 0 ? 1u : 2u);
+        EXPECT_EQ(int_field(quads[0], "img"), gimmick_picture(OBJ_GLASS, 0));
+        if (c.mark >= 0) {
+            EXPECT_EQ(int_field(quads[1], "img"), gimmick_picture(OBJ_GLASS, c.mark));
+        }
+        EXPECT_EQ(object(4).count1, 0);  // nothing about the glass itself changed
+    }
+}
+
 TEST_F(Objects, GlassCountsTouchingFramesOverTheWholeRoom) {
     place_object(4, 0, 100, 250, 300, 25, OBJ_GLASS, 20, 0);
     for (int f = 0; f < 40; f++) {

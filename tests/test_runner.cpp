@@ -150,4 +150,17 @@ TEST_F(Runner, PicturesAndDrawLogAreWrittenOnRequest) {
     EXPECT_TRUE(saw_title_text);
 }
 
+TEST_F(Runner, FilesNamedOnTheCommandLineAreWhereItWasStartedNotInTheWorkdir) {
+    script("2 -\n");
+    std::filesystem::create_directory("game");
+    const RunnerResult r = run_runner(
+        "--workdir game --input script.txt --trace trace.jsonl --draw-log draw.jsonl --png 2:shot.png");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* name : {"trace.jsonl", "draw.jsonl", "shot.png"}) {
+        EXPECT_TRUE(dir.exists(name)) << name;
+        EXPECT_FALSE(dir.exists(std::string("game/") + name)) << name;
+    }
+    EXPECT_EQ(lines("trace.jsonl").size(), 2u);
+}
+
 }  // namespace

@@ -87,7 +87,8 @@ TEST(PictureSizes, CreaturesAndRoundShotsFillTheirHitCircles) {
         {"ツブ.png", 5, 1},           {"カクサン.png", 35, 1},
         {"コル1.png", 15, 1},         {"コル5.png", 15, 1},
         {"コル7.png", 15, 1},         {"水.png", 50, 1},  // drawn at scale radius x 0.02
-        {"解放玉.png", 5, 1},         {"ゲート.png", 30, 1},
+        {"解放玉.png", 12, 1},  // hit radius 5: drawn with a ring of 12 or so, to read at a glance
+        {"ゲート.png", 30, 1},
         {"ゲート2.png", 30, 1},
     };
     for (const Case& c : cases) {

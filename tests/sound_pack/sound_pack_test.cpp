@@ -14,6 +14,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tools/sound_pack/action_sounds.h"
 #include "tools/sound_pack/mp3_decoder.h"
 #include "tools/sound_pack/music_figures.h"
 #include "tools/sound_pack/pack_files.h"
@@ -129,7 +130,9 @@ std::vector<HeardTrack>* SoundPack::tracks_ = nullptr;
 
 TEST_F(SoundPack, WritesEveryFileOfTheSoundTableAndNothingElse) {
     for (const char* name : SOUND_TABLE) EXPECT_GT(fs::file_size(path(name)), 1000u) << name;
-    EXPECT_EQ(std::distance(fs::directory_iterator(*dir_), fs::directory_iterator()), std::size(SOUND_TABLE));
+    for (int i = 0; i < action_sound_count(); i++) EXPECT_TRUE(fs::exists(path(action_sound_name(i))));
+    EXPECT_EQ(std::distance(fs::directory_iterator(*dir_), fs::directory_iterator()),
+              std::size(SOUND_TABLE) + action_sound_count());
     const std::string not_a_folder = (*dir_ / "声.wav" / "").string();
     std::string error;
     EXPECT_FALSE(write_sound_pack(not_a_folder, &error));
@@ -211,6 +214,28 @@ TEST_F(SoundPack, EffectsAreMonoPcmWaves) {
         EXPECT_GT(peak, 0.5f);
         EXPECT_LT(peak, 0.99f);
         EXPECT_LT(std::fabs(audio.left.back()), 0.001f);  // fades out rather than stopping on a click
+    }
+}
+
+// An action is heard at once and briefly: sound within 10 ms, over within two seconds.
+TEST_F(SoundPack, ActionSoundsStartAtOnceAndStayShort) {
+    for (int i = 0; i < action_sound_count(); i++) {
+        const char* name = action_sound_name(i);
+        SCOPED_TRACE(name);
+        DecodedAudio audio;
+        std::string error;
+        ASSERT_TRUE(read_pcm_wav(read_bytes(path(name)), &audio, &error)) << error;
+        EXPECT_EQ(audio.rate, 44100);
+        EXPECT_EQ(audio.channels, 1);
+        EXPECT_LE(audio.left.size(), 2u * 44100);
+        float peak = 0;
+        for (float s : audio.left) peak = std::max(peak, std::fabs(s));
+        EXPECT_GT(peak, 0.25f);
+        EXPECT_LT(peak, 0.95f);
+        const auto first_sound = std::find_if(audio.left.begin(), audio.left.end(),
+                                              [peak](float s) { return std::fabs(s) > 0.1f * peak; });
+        EXPECT_LT(first_sound - audio.left.begin(), 441);
+        EXPECT_LT(std::fabs(audio.left.back()), 0.001f);
     }
 }
 

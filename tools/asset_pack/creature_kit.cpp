@@ -3,14 +3,18 @@
 
 #include <cmath>
 
-void cloud(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base, int puffs) {
-    // Lobes round the rim, then the body, all in one path so the outline wraps it.
+void cloud_path(cairo_t* cr, double cx, double cy, double rx, double ry, int puffs) {
+    // Lobes round the rim, then the body, all in one path so an outline wraps it.
     for (int i = 0; i < puffs; i++) {
         const double a = M_PI + i * M_PI / (puffs - 1);
         circle_path(cr, cx + rx * 0.72 * std::cos(a), cy + ry * 0.45 * std::sin(a), ry * 0.62);
     }
     ellipse_path(cr, cx, cy + ry * 0.2, rx, ry * 0.7);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void cloud(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base, int puffs) {
+    cloud_path(cr, cx, cy, rx, ry, puffs);
     shade(cr, base, cx - rx, cy - ry, 2 * rx, 2 * ry, 2.0);
 }
 

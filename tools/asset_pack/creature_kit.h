@@ -18,6 +18,8 @@ const CreatureEntry* boss_creature(int type);      // nullptr for ordinary types
 
 // A puffy cloud of `puffs` round lobes in the ellipse rx x ry about (cx, cy).
 void cloud(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base, int puffs);
+// The same shape as a path, for clouds filled another way.
+void cloud_path(cairo_t* cr, double cx, double cy, double rx, double ry, int puffs);
 // The dart body of the コルフィ kind, nose at the left, about 53 x 36 times `scale`.
 void dart_path(cairo_t* cr, double scale);
 // A jagged bolt from (x0, y0) to (x1, y1): a yellow glow line with a white core.

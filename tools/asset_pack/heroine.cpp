@@ -38,6 +38,26 @@ void leg(cairo_t* cr, double hip_x, double foot_x, double px) {
     fill_outlined(cr, SHOES, px * 0.7);
 }
 
+// Paints a figure drawn into a group with a one-pixel light rim round its
+// silhouette: the darkest months' grounds are almost as dark as her outline.
+void paint_with_rim(cairo_t* cr, cairo_pattern_t* figure) {
+    set_colour(cr, hex(0xfff4e0), 0.6);
+    for (int i = 0; i < 8; i++) {
+        const double a = i * M_PI / 4;
+        cairo_save(cr);
+        cairo_translate(cr, std::round(std::cos(a)), std::round(std::sin(a)));
+        cairo_mask(cr, figure);
+        cairo_restore(cr);
+    }
+    cairo_set_source(cr, figure);
+    cairo_paint(cr);
+    cairo_pattern_destroy(figure);
+}
+
+// The walking pictures draw her 1.15 times her figure, and play shows them 1.5 times.
+constexpr double FIGURE_SCALE = 1.15;
+constexpr double WALK_SCALE = 1.5;
+
 }  // namespace
 
 void draw_vu(cairo_t* cr, const VuLook& look) {
@@ -127,29 +147,16 @@ void paint_heroine_walk(const PictureJob& job) {
     // At scale 1.5 about the centre, feet at 8 / 1.5 below it meet the bottom of
     // the 16 x 16 box she stands on; the light rim below her feet takes the last pixel.
     cairo_t* cr = job.cr;
-    cairo_translate(cr, job.width / 2.0 - 0.5, job.height / 2.0 + 8.0 / 1.5 - 1.0);
+    cairo_translate(cr, job.width / 2.0 - 0.5, job.height / 2.0 + 8.0 / WALK_SCALE - 1.0);
     // A soft element halo so she stays visible on any ground.
     if (job.variant != ELEMENT_NONE) glow(cr, 0.5, -8.5, 10, lighter(DRESS[job.variant], 0.3), 0.35);
     cairo_push_group(cr);
-    cairo_scale(cr, 1.15, 1.15);
+    cairo_scale(cr, FIGURE_SCALE, FIGURE_SCALE);
     draw_vu(cr, look);
-    cairo_pattern_t* figure = cairo_pop_group(cr);
-    // A one-pixel light rim round her silhouette: the darkest months' grounds are
-    // almost as dark as her outline.
-    set_colour(cr, hex(0xfff4e0), 0.6);
-    for (int i = 0; i < 8; i++) {
-        const double a = i * M_PI / 4;
-        cairo_save(cr);
-        cairo_translate(cr, std::round(std::cos(a)), std::round(std::sin(a)));
-        cairo_mask(cr, figure);
-        cairo_restore(cr);
-    }
-    cairo_set_source(cr, figure);
-    cairo_paint(cr);
-    cairo_pattern_destroy(figure);
+    paint_with_rim(cr, cairo_pop_group(cr));
 }
 
-// ---- The failure families (drawn at scale 1, feet 8 below the centre) ------------------
+// ---- The failure families (drawn in her units, feet at the origin) ---------------------
 
 namespace {
 
@@ -413,59 +420,73 @@ constexpr FailureDrawer FAILURES[] = {struck, cut, shocked, drowned, burned, ele
 
 }  // namespace
 
+// Play draws these at scale 1 where she was: her feet where the walking
+// pictures put them, and her figure as large as play shows it, rim and all.
 void paint_heroine_failure(const PictureJob& job) {
-    cairo_translate(job.cr, job.width / 2.0, job.height / 2.0 + 8);
-    FAILURES[job.variant](job.cr, job.frame);
+    cairo_t* cr = job.cr;
+    cairo_translate(cr, job.width / 2.0, job.height / 2.0 + 8.0 - WALK_SCALE);
+    cairo_push_group(cr);
+    cairo_scale(cr, FIGURE_SCALE * WALK_SCALE, FIGURE_SCALE * WALK_SCALE);
+    FAILURES[job.variant](cr, job.frame);
+    paint_with_rim(cr, cairo_pop_group(cr));
 }
 
 // ---- The clear banner --------------------------------------------------------------------
 
 // Nine frames: the three letters drop in one after another with a little bounce,
-// then a shine sweeps across and sparkles twinkle.
+// then a shine sweeps across and sparkles twinkle. The plate stands whole from
+// the first frame and the letters stay inside it.
 void paint_clear_banner(const PictureJob& job) {
     cairo_t* cr = job.cr;
     const int f = job.frame;
     static const char* LETTERS[3] = {"ク", "リ", "ア"};
     const double cx = job.width / 2.0, cy = job.height / 2.0;
+    const double plate_w = 300, plate_h = 100;
+    const auto plate = [&] {
+        rounded_rect_path(cr, cx - plate_w / 2, cy - plate_h / 2, plate_w, plate_h, 24);
+    };
 
-    // A ribbon behind the word, unrolling over the first frames.
-    const double reveal = std::fmin(1.0, (f + 1) / 4.0);
-    rounded_rect_path(cr, cx - 150 * reveal, cy - 34, 300 * reveal, 68, 20);
-    cairo_pattern_t* band = cairo_pattern_create_linear(0, cy - 34, 0, cy + 34);
-    cairo_pattern_add_color_stop_rgba(band, 0, 0.20, 0.12, 0.40, 0.85);
-    cairo_pattern_add_color_stop_rgba(band, 1, 0.08, 0.04, 0.18, 0.85);
+    plate();
+    const double opacity = std::fmin(0.9, 0.6 + 0.1 * f);
+    cairo_pattern_t* band = cairo_pattern_create_linear(0, cy - plate_h / 2, 0, cy + plate_h / 2);
+    cairo_pattern_add_color_stop_rgba(band, 0, 0.20, 0.12, 0.40, opacity);
+    cairo_pattern_add_color_stop_rgba(band, 1, 0.08, 0.04, 0.18, opacity);
     cairo_set_source(cr, band);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(band);
-    stroke_px(cr, hex(0xffd95a), 2.5);
+    stroke_px(cr, hex(0xffd95a), 3.0);
 
-    const Lettering style = gold_lettering(76, 3, hex(0x3a1a08));
+    cairo_save(cr);
+    plate();
+    cairo_clip(cr);
+    const Lettering style = gold_lettering(72, 3, hex(0x3a1a08));
     for (int i = 0; i < 3; i++) {
         const int age = f - i;  // frames since this letter appeared
         if (age < 0) continue;
-        const double drop = age == 0 ? -22 : (age == 1 ? 5 : 0);
-        const double squash = age == 1 ? 0.9 : 1.0;
+        const double drop = age == 0 ? -10 : (age == 1 ? 3 : 0);
+        const double squash = age == 1 ? 0.92 : 1.0;
         cairo_save(cr);
-        cairo_translate(cr, cx + (i - 1) * 82, cy + drop);
+        cairo_translate(cr, cx + (i - 1) * 86, cy + drop);
         cairo_scale(cr, 1.0 / squash, squash);
         letter(cr, LETTERS[i], 0, 0, style);
         cairo_restore(cr);
     }
     if (f >= 4) {
         // The shine: a slanted light band moving left to right across the word.
-        cairo_save(cr);
-        rounded_rect_path(cr, cx - 150, cy - 34, 300, 68, 20);
-        cairo_clip(cr);
         const double sx = cx - 170 + (f - 4) * 85;
-        const double band_xy[] = {sx, cy - 40, sx + 26, cy - 40, sx + 6, cy + 40, sx - 20, cy + 40};
+        const double band_xy[] = {sx, cy - 55, sx + 30, cy - 55, sx + 6, cy + 55, sx - 24, cy + 55};
         polygon_path(cr, band_xy, 4);
         set_colour(cr, hex(0xffffff), 0.35);
         cairo_fill(cr);
-        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+    if (f >= 4) {
+        // Sparkles on the plate's rim.
         Dice dice(400 + f);
         for (int i = 0; i < 5; i++) {
-            sparkle(cr, dice.range(cx - 150, cx + 150), dice.range(cy - 50, cy + 50), dice.range(4, 9),
-                    hex(0xfff6c0));
+            const bool top = i % 2 == 0;
+            sparkle(cr, dice.range(cx - 140, cx + 140), cy + (top ? -plate_h / 2 : plate_h / 2) + dice.range(-3, 3),
+                    dice.range(4, 8), hex(0xfff6c0));
         }
     }
 }

@@ -49,9 +49,12 @@ int main(int argc, char** argv) {
         InstallReport report;
         if (!install_pack(target, &report, &error)) return fail(error);
         if (report.up_to_date) return 0;
+        std::string parts;
+        for (const std::string& part : report.parts) parts += (parts.empty() ? "" : ", ") + part;
         std::printf(
-            "asset pack %s installed in %s: %d added, %d updated, %d of your own files kept (%.1f s)\n",
-            pack_version(), target.c_str(), report.added, report.replaced, report.kept, seconds_since(start));
+            "asset pack %s (%s) installed in %s: %d added, %d updated, %d of your own files kept (%.1f s)\n",
+            pack_version(), parts.c_str(), target.c_str(), report.added, report.replaced, report.kept,
+            seconds_since(start));
         return 0;
     }
     if (mode == "--icons" && argc == 3) {

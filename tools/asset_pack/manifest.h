@@ -1,5 +1,6 @@
-// The pack's manifest: its version, its licence and the checksum of every file,
-// one line each, so an install can tell our files from a player's.
+// The pack's manifest: its version, its licence, the version of each of its
+// parts and the checksum of every file, one line each, so an install can tell
+// our files from a player's and which parts are out of date.
 #pragma once
 
 #include <map>
@@ -10,7 +11,8 @@ constexpr const char* PACK_LICENCE = "our own work, free to share";
 
 struct Manifest {
     std::string version;
-    std::map<std::string, std::string> checksums;  // "Graph/name.png" -> SHA-256 hex
+    std::map<std::string, std::string> part_versions;  // "pictures" -> its version
+    std::map<std::string, std::string> checksums;      // "Graph/name.png" -> SHA-256 hex
 };
 
 std::string manifest_text(const Manifest& manifest);

@@ -247,27 +247,21 @@ void paint_nuika(const PictureJob& job) {
     draw_nuika_token(job.cr, job.variant, job.frame);
 }
 
-// A paper talisman: the token at the top left, the name written down the right
-// edge, and plain paper below the token where the HUD prints the count in black.
+// A card read at a glance: the kind's colour band with its token on top, then
+// a pale window low on the left where the HUD writes the count in large black
+// figures; the colour runs down the right edge beside it. No name: the colour
+// and the token say which kind it is.
 void paint_nuika_card(const PictureJob& job) {
     cairo_t* cr = job.cr;
     const Rgb colour = nuika_colour(job.variant);
-    rounded_rect_path(cr, 1, 1, job.width - 2, job.height - 2, 4);
-    shade(cr, hex(0xf6ecd2), 0, 0, job.width, job.height, 1.6);
-    rounded_rect_path(cr, 3.5, 3.5, job.width - 7, job.height - 7, 2.5);
-    stroke_px(cr, colour, 2.0);
-    cairo_move_to(cr, 33, 5);
-    cairo_line_to(cr, 33, job.height - 5);
-    stroke_px(cr, mix(colour, hex(0xf6ecd2), 0.5), 0.8);
+    const double w = job.width, h = job.height;
+    rounded_rect_path(cr, 1, 1, w - 2, h - 2, 5);
+    shade(cr, colour, 0, 0, w, h, 1.8);
+    rounded_rect_path(cr, 4, 27, w - 11, h - 31, 3);
+    shade(cr, hex(0xfbf4e0), 4, 27, w - 11, h - 31, 1.2);
     cairo_save(cr);
-    cairo_translate(cr, 4, 4);
-    cairo_scale(cr, 0.56, 0.56);
+    cairo_translate(cr, w / 2 - 12, 2);
+    cairo_scale(cr, 0.48, 0.48);
     draw_nuika_token(cr, job.variant, 0);
     cairo_restore(cr);
-    Lettering name;
-    name.vertical = true;
-    name.size = 9;
-    name.fit_height = job.height - 8;
-    name.fill = darker(colour, 0.45);
-    letter(cr, LOOKS[job.variant].name, 38.5, job.height / 2.0, name);
 }

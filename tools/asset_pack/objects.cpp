@@ -124,16 +124,30 @@ void paint_water(const PictureJob& job) {
     cairo_fill(cr);
 }
 
-// A release orb of radius 5, its sparkle turning across the four frames.
+// A release orb (hit radius 5) drawn twice that size in magenta, a hue no
+// background, hazard or sparkle uses: a dark rim, a white ring and a halo wider
+// than a flame tongue, so it reads over fire, thunder and water. The ring and
+// the glint turn across the four frames.
 void paint_orb(const PictureJob& job) {
     cairo_t* cr = job.cr;
     const double c = job.width / 2.0;
-    glow(cr, c, c, 9, hex(0xfff0a0), 0.6);
-    circle_path(cr, c, c, 5);
-    shade_round(cr, hex(0xffc830), c, c, 5, 1.2);
-    const double a = job.variant * M_PI / 4;
-    star_path(cr, c, c, 8, 1.2, 4, a);
-    set_colour(cr, hex(0xffffff), 0.85);
+    const double pulse = 0.5 + 0.5 * std::cos(job.variant * M_PI / 2);
+    circle_path(cr, c, c, c - 1);
+    set_colour(cr, hex(0x1a0420), 0.35);
+    cairo_fill(cr);
+    glow(cr, c, c, c - 1, hex(0xff9af0), 0.55 + 0.2 * pulse);
+    for (int dash = 0; dash < 6; dash++) {
+        const double a = dash * M_PI / 3 + job.variant * M_PI / 12;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, c, c, 13.5, a, a + M_PI / 5);
+    }
+    stroke_px(cr, hex(0xfff0ff), 2.0, 0.9);
+    circle_path(cr, c, c, 9);
+    shade_round(cr, hex(0xf02cc0), c, c, 9, 2.2);
+    circle_path(cr, c, c, 9);
+    stroke_px(cr, hex(0x2a0430), 1.0);
+    star_path(cr, c - 1, c - 1, 6.5, 1.3, 4, job.variant * M_PI / 8);
+    set_colour(cr, hex(0xffffff), 0.95);
     cairo_fill(cr);
 }
 
@@ -219,12 +233,12 @@ void paint_glass(const PictureJob& job) {
             y += std::sin(a) * length / 3;
             cairo_line_to(cr, x, y);
         }
-        stroke_px(cr, hex(0x1a3a58), 1.2);
+        stroke_px(cr, hex(0x1a3a58), 2.0);
     }
     if (job.frame >= 2) {
         for (int ring = 1; ring < job.frame; ring++) {
             circle_path(cr, ix, iy, ring * 7.0);
-            stroke_px(cr, hex(0x1a3a58), 0.8, 0.7);
+            stroke_px(cr, hex(0x1a3a58), 1.4, 0.7);
         }
     }
 }

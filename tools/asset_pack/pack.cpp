@@ -15,9 +15,10 @@
 #include <system_error>
 
 #include "core/assets.h"
-#include "pack_version.h"
 #include "core/world.h"
+#include "pack_version.h"
 #include "tools/asset_pack/manifest.h"
+#include "tools/asset_pack/pack_parts.h"
 #include "tools/asset_pack/picture_files.h"
 #include "tools/asset_pack/picture_table.h"
 #include "tools/asset_pack/sha256.h"
@@ -154,23 +155,45 @@ bool reuse_sounds_of_pack(const std::string& dir) {
     return keep_sounds_of(fs::path(dir) / "Sound");
 }
 
+namespace {
+
+// Writes the chosen parts into dir, and the pictures also when only the previews
+// are chosen: the game draws those from them. The manifest gets the checksum of
+// every file written and the version of every part.
+bool write_parts(const fs::path& dir, const PartChoice& parts, Manifest* manifest, std::string* error) {
+    manifest->version = pack_version();
+    for (PackPart part : PACK_PARTS) manifest->part_versions[part_name(part)] = part_version(part);
+    if ((parts[PART_PICTURES] || parts[PART_PREVIEWS]) && !write_pictures(dir, manifest, error)) return false;
+    if (parts[PART_SOUNDS] && !write_sounds(dir, manifest, error)) return false;
+    return !parts[PART_PREVIEWS] || write_room_previews(dir, manifest, error);
+}
+
+}  // namespace
+
 bool generate_pack(const std::string& dir, std::string* error) {
     Manifest manifest;
-    manifest.version = pack_version();
-    if (!write_pictures(dir, &manifest, error)) return false;
-    if (!write_sounds(dir, &manifest, error)) return false;
-    if (!write_room_previews(dir, &manifest, error)) return false;
+    PartChoice every_part;
+    every_part.fill(true);
+    if (!write_parts(dir, every_part, &manifest, error)) return false;
     return write_file_atomically(fs::path(dir) / MANIFEST_NAME, manifest_text(manifest), error);
 }
 
 namespace {
 
-bool all_listed_files_present(const fs::path& game, const Manifest& manifest) {
+// A part is out of date when the manifest names another version of it (or
+// none, as the manifests of packs before the parts had versions do) or one of
+// its files is gone.
+PartChoice parts_out_of_date(const fs::path& game, const Manifest& manifest) {
+    PartChoice stale;
+    for (PackPart part : PACK_PARTS) {
+        const auto found = manifest.part_versions.find(part_name(part));
+        stale[part] = found == manifest.part_versions.end() || found->second != part_version(part);
+    }
     std::error_code ec;
     for (const auto& entry : manifest.checksums) {
-        if (!fs::exists(game / entry.first, ec)) return false;
+        if (!fs::exists(game / entry.first, ec)) stale[part_of_file(entry.first)] = true;
     }
-    return true;
+    return stale;
 }
 
 // Puts one freshly generated file in place, unless the file there is a player's.
@@ -200,14 +223,19 @@ bool place_file(const fs::path& fresh, const fs::path& target, const std::string
 
 }  // namespace
 
-// A file is replaced only when its checksum is the one the previous manifest
-// recorded for it (it came from an older pack and nobody changed it since); a
-// missing file is filled in; anything else stays as it is.
+// Only the parts out of date are generated and installed; the files of the
+// others stay as they are. A file is replaced only when its checksum is the one
+// the previous manifest recorded for it (it came from an older pack and nobody
+// changed it since); a missing file is filled in; anything else stays as it is.
 bool install_pack(const std::string& game_dir, InstallReport* report, std::string* error) {
     const fs::path game(game_dir);
     const fs::path manifest_path = game / MANIFEST_NAME;
     const Manifest old = read_manifest(manifest_path.string());
-    if (old.version == pack_version() && all_listed_files_present(game, old)) {
+    const PartChoice stale = parts_out_of_date(game, old);
+    for (PackPart part : PACK_PARTS) {
+        if (stale[part]) report->parts.push_back(part_name(part));
+    }
+    if (report->parts.empty()) {
         report->up_to_date = true;
         return true;
     }
@@ -221,15 +249,24 @@ bool install_pack(const std::string& game_dir, InstallReport* report, std::strin
         return false;
     }
     const fs::path scratch(scratch_template);
-    bool ok = generate_pack(scratch.string(), error);
     Manifest fresh;
-    if (ok) fresh = read_manifest((scratch / MANIFEST_NAME).string());
+    bool ok = write_parts(scratch, stale, &fresh, error);
+    // The installed manifest: the current parts' entries as they were, the
+    // upgraded parts' as generated.
+    Manifest installed;
+    installed.version = fresh.version;
+    installed.part_versions = fresh.part_versions;
+    for (const auto& [path, sum] : old.checksums) {
+        if (!stale[part_of_file(path)]) installed.checksums[path] = sum;
+    }
     for (auto it = fresh.checksums.begin(); ok && it != fresh.checksums.end(); ++it) {
+        if (!stale[part_of_file(it->first)]) continue;
         const auto old_entry = old.checksums.find(it->first);
         const std::string* old_sum = old_entry == old.checksums.end() ? nullptr : &old_entry->second;
         ok = place_file(scratch / it->first, game / it->first, it->second, old_sum, report, error);
+        installed.checksums[it->first] = it->second;
     }
-    if (ok) ok = write_file_atomically(manifest_path, manifest_text(fresh), error);
+    if (ok) ok = write_file_atomically(manifest_path, manifest_text(installed), error);
     fs::remove_all(scratch, ec);
     return ok;
 }

@@ -8,7 +8,8 @@
 
 #include "tools/asset_pack/picture_files.h"
 
-// The version the manifest names: changes whenever the pack's sources do.
+// The version of the whole pack the manifest names: changes whenever one of its
+// parts' versions does (see pack_parts.h).
 const char* pack_version();
 
 // Writes bytes into path, making its folders. False with a reason on failure.
@@ -25,12 +26,14 @@ bool generate_pack(const std::string& dir, std::string* error);
 bool reuse_sounds_of_pack(const std::string& dir);
 
 struct InstallReport {
-    bool up_to_date = false;  // the manifest already named this version: nothing done
-    int added = 0;            // files that were missing
-    int replaced = 0;         // files of an older pack, unchanged since
-    int kept = 0;             // files that differ from every pack we wrote: a player's
+    bool up_to_date = false;         // the manifest already named this version: nothing done
+    std::vector<std::string> parts;  // the parts brought up to date, by name
+    int added = 0;                   // files that were missing
+    int replaced = 0;                // files of an older pack, unchanged since
+    int kept = 0;                    // files that differ from every pack we wrote: a player's
     std::vector<std::string> kept_files;
 };
 
-// Brings game_dir/Graph and game_dir/Sound up to this pack version (see pack.cpp).
+// Brings game_dir/Graph and game_dir/Sound up to this pack version, generating
+// only the parts whose version changed (see pack.cpp).
 bool install_pack(const std::string& game_dir, InstallReport* report, std::string* error);

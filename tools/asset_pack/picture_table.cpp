@@ -57,12 +57,13 @@ constexpr PictureRun RUNS[] = {
     {"雷vu.png", 4, 24, 32, paint_heroine_walk, ELEMENT_THUNDER},
     {"水vu.png", 4, 24, 32, paint_heroine_walk, ELEMENT_WATER},
     {"クリア.png", 9, 320, 120, paint_clear_banner, 0},
-    {"vuシ.png", 5, 40, 40, paint_heroine_failure, FAIL_STRUCK},
-    {"vu死ざん.png", 5, 40, 40, paint_heroine_failure, FAIL_CUT},
-    {"vu死せん.png", 5, 40, 40, paint_heroine_failure, FAIL_SHOCKED},
-    {"vu死水.png", 5, 40, 40, paint_heroine_failure, FAIL_DROWNED},
-    {"vu死火.png", 5, 40, 40, paint_heroine_failure, FAIL_BURNED},
-    {"vu死雷.png", 5, 40, 40, paint_heroine_failure, FAIL_ELECTROCUTED},
+    // Failures: her figure at the walking pictures' on-screen size, and room round it.
+    {"vuシ.png", 5, 80, 80, paint_heroine_failure, FAIL_STRUCK},
+    {"vu死ざん.png", 5, 80, 80, paint_heroine_failure, FAIL_CUT},
+    {"vu死せん.png", 5, 80, 80, paint_heroine_failure, FAIL_SHOCKED},
+    {"vu死水.png", 5, 80, 80, paint_heroine_failure, FAIL_DROWNED},
+    {"vu死火.png", 5, 80, 80, paint_heroine_failure, FAIL_BURNED},
+    {"vu死雷.png", 5, 80, 80, paint_heroine_failure, FAIL_ELECTROCUTED},
 
     // Enemies, sized to their hit circles.
     {"ショットン.png", 1, SMALL, SMALL, paint_creature, ENEMY_SHOTTON},
@@ -103,10 +104,10 @@ constexpr PictureRun RUNS[] = {
     // Stage objects.
     {"岩.png", 12, 64, 64, paint_rock_texture, 1},  // frame n: month n + 1
     {"水.png", 1, 100, 100, paint_water, 0},        // radius 50 at scale 1 (radius x 0.02)
-    {"解放玉.png", 1, 18, 18, paint_orb, 0},
-    {"解放玉1-2.png", 1, 18, 18, paint_orb, 1},
-    {"解放玉1-3.png", 1, 18, 18, paint_orb, 2},
-    {"解放玉1-4.png", 1, 18, 18, paint_orb, 3},
+    {"解放玉.png", 1, 36, 36, paint_orb, 0},  // hit radius 5, drawn large to be seen
+    {"解放玉1-2.png", 1, 36, 36, paint_orb, 1},
+    {"解放玉1-3.png", 1, 36, 36, paint_orb, 2},
+    {"解放玉1-4.png", 1, 36, 36, paint_orb, 3},
     {"ゲート.png", 1, 68, 68, paint_gate, 0},
     {"ゲート1-2.png", 1, 68, 68, paint_gate, 1},
     {"ゲート1-3.png", 1, 68, 68, paint_gate, 2},
@@ -192,8 +193,8 @@ void run_file_name(const char* name, int frame, char* out) {
         std::snprintf(out, NAME_SIZE, "%.*s%d%s", static_cast<int>(dot - name), name, frame, dot);
 }
 
-std::map<std::string, PictureSpec> build_index() {
-    std::map<std::string, PictureSpec> index;
+std::map<std::string, PictureRecipe> build_recipe_index() {
+    std::map<std::string, PictureRecipe> index;
     for (const PictureRun& run : RUNS) {
         for (int frame = 0; frame < run.frames; frame++) {
             char name[NAME_SIZE];
@@ -211,23 +212,22 @@ std::map<std::string, PictureSpec> build_index() {
     return index;
 }
 
-const std::map<std::string, PictureSpec>& picture_index() {
-    static const std::map<std::string, PictureSpec> index = build_index();
+const std::map<std::string, PictureRecipe>& recipe_index() {
+    static const std::map<std::string, PictureRecipe> index = build_recipe_index();
     return index;
 }
 
 }  // namespace
 
-const PictureSpec* find_picture(const std::string& name) {
-    const auto it = picture_index().find(name);
-    return it == picture_index().end() ? nullptr : &it->second;
+const PictureRecipe* find_recipe(const std::string& name) {
+    const auto it = recipe_index().find(name);
+    return it == recipe_index().end() ? nullptr : &it->second;
 }
 
 cairo_surface_t* render_picture(const std::string& name) {
-    const PictureSpec* picture = find_picture(name);
-    if (!picture) return nullptr;
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture->width, picture->height);
+    const PictureRecipe* recipe = find_recipe(name);
+    if (!recipe) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, recipe->width, recipe->height);
     cairo_t* cr = cairo_create(surface);
     // Pictures without alpha start from black.
     const std::string ext = name.substr(name.rfind('.'));
@@ -236,7 +236,7 @@ cairo_surface_t* render_picture(const std::string& name) {
         cairo_paint(cr);
     }
     cairo_save(cr);
-    picture->paint({cr, picture->width, picture->height, picture->variant, picture->frame});
+    recipe->paint({cr, recipe->width, recipe->height, recipe->variant, recipe->frame});
     cairo_restore(cr);
     cairo_destroy(cr);
     return surface;

@@ -18,7 +18,8 @@ struct PictureJob {
 };
 using Painter = void (*)(const PictureJob& job);
 
-struct PictureSpec {
+// How one picture file is made: its size and the painter that draws it.
+struct PictureRecipe {
     int width;
     int height;
     Painter paint;
@@ -26,8 +27,8 @@ struct PictureSpec {
     int frame;
 };
 
-// The drawing of a picture by its name within Graph/, or nullptr.
-const PictureSpec* find_picture(const std::string& name);
+// The recipe of a picture by its name within Graph/, or nullptr.
+const PictureRecipe* find_recipe(const std::string& name);
 // Draws it into a new ARGB surface (the caller destroys it), or nullptr.
 cairo_surface_t* render_picture(const std::string& name);
 // Every picture file of the catalogue drawn with Cairo, once each, in catalogue

@@ -1,5 +1,6 @@
 // The twelve month sceneries behind play (and the story pictures), the title
 // picture and logo, and the splash.
+#include <algorithm>
 #include <cmath>
 
 #include "core/world.h"
@@ -36,9 +37,18 @@ constexpr MonthLook MONTHS[13] = {
     {0x0e0818, 0x6a1a2c, 0x2a1424, 0x140a12, 0xff5a4a, 480, 110, 42, EMBERS, 0xff8060},  // the dark month
 };
 
+// Play draws the scenery darkened to two fifths: colours pushed away from grey
+// keep their month under it instead of going murky.
+Rgb vivid(uint32_t colour) {
+    const Rgb c = hex(colour);
+    const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+    const auto push = [grey](double v) { return std::clamp(grey + (v - grey) * 1.8, 0.0, 1.0); };
+    return {push(c.r), push(c.g), push(c.b)};
+}
+
 void sky(cairo_t* cr, const MonthLook& m) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 480);
-    const Rgb top = hex(m.sky_top), bottom = hex(m.sky_bottom);
+    const Rgb top = vivid(m.sky_top), bottom = vivid(m.sky_bottom);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(p, 0.75, bottom.r, bottom.g, bottom.b);
     cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
@@ -91,17 +101,19 @@ void tree(cairo_t* cr, double x, double ground, double size, Rgb crown, bool bar
     for (int i = 0; i < 3; i++) {
         circle_path(cr, x + (i - 1) * size * 0.42, ground - size * (1.25 + (i == 1) * 0.3), size * 0.5);
     }
-    shade(cr, crown, x - size, ground - size * 2.1, size * 2, size * 1.4, 1.5);
+    // No outline: only what vu can touch is drawn with one.
+    shade(cr, crown, x - size, ground - size * 2.1, size * 2, size * 1.4, 0);
 }
 
+// Soft and small, so that nothing reads as an orb, a hazard or a ledge.
 void weather(cairo_t* cr, const MonthLook& m, uint64_t seed) {
     Dice dice(seed);
     const Rgb accent = hex(m.accent);
     switch (m.weather) {
         case SNOW:
-            for (int i = 0; i < 90; i++) {
-                circle_path(cr, dice.range(0, 640), dice.range(0, 480), dice.range(1.0, 3.0));
-                set_colour(cr, accent, dice.range(0.5, 0.9));
+            for (int i = 0; i < 80; i++) {
+                circle_path(cr, dice.range(0, 640), dice.range(0, 480), dice.range(0.8, 2.0));
+                set_colour(cr, accent, dice.range(0.25, 0.55));
                 cairo_fill(cr);
             }
             break;
@@ -112,7 +124,7 @@ void weather(cairo_t* cr, const MonthLook& m, uint64_t seed) {
                 cairo_translate(cr, dice.range(0, 640), dice.range(0, 470));
                 cairo_rotate(cr, dice.range(0, 6.28));
                 ellipse_path(cr, 0, 0, m.weather == LEAVES ? 6 : 4, m.weather == LEAVES ? 3 : 2.4);
-                set_colour(cr, mix(accent, hex(0xffffff), dice.range(0, 0.3)), 0.85);
+                set_colour(cr, mix(accent, hex(0xffffff), dice.range(0, 0.3)), 0.6);
                 cairo_fill(cr);
                 cairo_restore(cr);
             }
@@ -126,30 +138,31 @@ void weather(cairo_t* cr, const MonthLook& m, uint64_t seed) {
             }
             break;
         case FIREWORKS:
+            // Far-off fireworks as soft blooms, never spikes.
             for (int burst = 0; burst < 3; burst++) {
                 const double cx = 120 + burst * 200 + dice.range(-30, 30), cy = dice.range(70, 170);
-                const Rgb c = burst == 1 ? hex(0x80f0ff) : accent;
-                for (int i = 0; i < 20; i++) {
-                    const double a = i * M_PI / 10;
-                    cairo_move_to(cr, cx + 12 * std::cos(a), cy + 12 * std::sin(a));
-                    cairo_line_to(cr, cx + 40 * std::cos(a), cy + 40 * std::sin(a));
-                    stroke_px(cr, c, 2.0, 0.8);
-                }
+                glow(cr, cx, cy, 60, burst == 1 ? hex(0x80f0ff) : accent, 0.3);
             }
             break;
         case STARS:
         case EMBERS:
-            for (int i = 0; i < 70; i++) {
+            for (int i = 0; i < 60; i++) {
                 const double y = m.weather == STARS ? dice.range(0, 280) : dice.range(0, 480);
-                circle_path(cr, dice.range(0, 640), y, dice.range(0.6, 1.8));
-                set_colour(cr, accent, dice.range(0.4, 1.0));
+                circle_path(cr, dice.range(0, 640), y, dice.range(0.5, 1.0));
+                set_colour(cr, m.weather == STARS ? hex(0xd0dcff) : accent, dice.range(0.25, 0.6));
                 cairo_fill(cr);
             }
             break;
         case CLEAR:
             for (int i = 0; i < 3; i++) {
-                cloud(cr, 100 + i * 210 + dice.range(-30, 30), dice.range(70, 150), dice.range(50, 80),
-                      dice.range(22, 32), hex(0xffffff), 5);
+                const double cy = dice.range(70, 150), ry = dice.range(22, 32);
+                cloud_path(cr, 100 + i * 210 + dice.range(-30, 30), cy, dice.range(50, 80), ry, 5);
+                cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - ry, 0, cy + ry);
+                cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.5);
+                cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.15);
+                cairo_set_source(cr, p);
+                cairo_fill(cr);
+                cairo_pattern_destroy(p);
             }
             break;
     }
@@ -161,8 +174,8 @@ void draw_month_scenery(cairo_t* cr, int month) {
     const MonthLook& m = MONTHS[month];
     sky(cr, m);
     if (m.weather == STARS || m.weather == FIREWORKS) weather(cr, m, 300 + month);
-    ridge(cr, 300, 90, hex(m.far_hills), 10 + month, 0.9);
-    ridge(cr, 390, 50, hex(m.near_hills), 40 + month, 1.0);
+    ridge(cr, 300, 90, vivid(m.far_hills), 10 + month, 0.9);
+    ridge(cr, 390, 50, vivid(m.near_hills), 40 + month, 1.0);
     // A few trees on the near hills, dressed for the month.
     Dice dice(70 + month);
     const bool bare = month == 11 || month == 12 || month == 1 || month == 2;
@@ -180,8 +193,9 @@ void paint_background(const PictureJob& job) {
 
 // ---- Title, logo and splash -------------------------------------------------------------
 
-// The title screen: the heroine on a hill at dawn with her nuika floating round;
-// the right side stays dark for the menu's white text.
+// The title screen: the heroine on a hill at night, her nuika in an arc above
+// the logo (drawn over this at (320, 220), 420 x 160); the right side stays dark
+// for the menu's white text and vu stands clear of both at the lower left.
 void paint_title(const PictureJob& job) {
     cairo_t* cr = job.cr;
     draw_month_scenery(cr, 9);
@@ -193,19 +207,19 @@ void paint_title(const PictureJob& job) {
     cairo_paint(cr);
     cairo_pattern_destroy(shade_right);
     cairo_save(cr);
-    cairo_translate(cr, 150, 440);
-    cairo_scale(cr, 9, 9);
+    cairo_translate(cr, 110, 465);
+    cairo_scale(cr, 8, 8);
     VuLook look;
     look.stride = 0.5;
     look.arm = -2.2;
     draw_vu(cr, look);
     cairo_restore(cr);
-    // Tokens in an arc over her head.
     for (int kind = 0; kind < NUIKA_KIND_COUNT; kind++) {
-        const double a = M_PI * (1.05 + 0.9 * kind / 7.0);
+        const double t = kind / 7.0;
+        const double x = 110 + 420 * t, y = 92 - 50 * std::sin(M_PI * t);
         cairo_save(cr);
-        cairo_translate(cr, 160 + 120 * std::cos(a) - 18, 330 + 90 * std::sin(a) * 1.3 - 18);
-        cairo_scale(cr, 0.72, 0.72);
+        cairo_translate(cr, x - 20, y - 20);
+        cairo_scale(cr, 0.8, 0.8);
         draw_nuika_token(cr, kind, 0);
         cairo_restore(cr);
     }

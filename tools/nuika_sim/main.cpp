@@ -3,13 +3,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/frame.h"
 #include "app/startup.h"
-#include "platform/kit.h"
 #include "core/world.h"
+#include "platform/kit.h"
 #include "tools/nuika_sim/events.h"
 #include "tools/nuika_sim/options.h"
 #include "tools/nuika_sim/script.h"
@@ -61,6 +62,18 @@ void enter_room(int room) {
     world.scene = SCENE_START_STAGE;
 }
 
+// Files named on the command line are where the caller started, also when
+// --workdir moves the game elsewhere: the same as any other command-line tool.
+// (The script is read before the move.)
+void anchor_paths_to_start(Options& options) {
+    auto anchor = [](std::string& path) {
+        if (!path.empty()) path = std::filesystem::absolute(path).string();
+    };
+    anchor(options.trace_path);
+    anchor(options.draw_log_path);
+    for (PngRequest& png : options.pngs) anchor(png.path);
+}
+
 std::string event_text(const Options& options, bool happened) {
     if (!happened) return "null";
     return "\"" + options.until_text + "\"";
@@ -72,6 +85,7 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!parse_options(argc, argv, options, error)) return fail(error + "\n" + USAGE);
+    anchor_paths_to_start(options);
 
     Script script;
     if (!options.input_path.empty()) {
@@ -116,6 +130,9 @@ int main(int argc, char** argv) {
                              : script.steps.empty() ? 1
                                                     : script_length(script);
     ScriptCursor cursor;
+    // The world with its tables in the frame the last room ended, before the
+    // next room's reset empties them.
+    std::string room_end;
     long frame = 0;
     bool happened = false;
     bool running = true;
@@ -133,6 +150,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "nuika-sim: cannot write %s\n", png.path.c_str());
             }
         }
+        if (options.room_end && scene_before == SCENE_PLAY && world.scene != SCENE_PLAY) {
+            room_end = "{\"frame\":" + std::to_string(frame) + "," + trace_fields(true) + "}";
+        }
         happened = event_happened(options.until, scene_before, world.scene);
     }
 
@@ -142,6 +162,7 @@ int main(int argc, char** argv) {
         world_value_json(name, json, error);
         shown += ",\"" + name + "\":" + json;
     }
+    if (options.room_end) shown += ",\"room_end\":" + (room_end.empty() ? "null" : room_end);
     std::printf("{\"frames\":%ld,\"event\":%s,%s%s}\n", frame, event_text(options, happened).c_str(),
                 trace_fields(options.trace_tables).c_str(), shown.c_str());
     kit_set_recorder(nullptr, nullptr);

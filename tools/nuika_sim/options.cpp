@@ -5,7 +5,7 @@
 const char* const USAGE =
     "usage: nuika-sim [--input FILE] [--frames N] [--room N] [--seed N] [--workdir DIR]\n"
     "                 [--set NAME=VALUE]... [--trace FILE] [--trace-tables] [--draw-log FILE]\n"
-    "                 [--png N:FILE]... [--until EVENT] [--show NAME]...\n";
+    "                 [--png N:FILE]... [--until EVENT] [--show NAME]... [--room-end]\n";
 
 namespace {
 
@@ -24,6 +24,10 @@ bool parse_options(int argc, char** argv, Options& options, std::string& error) 
         const std::string option = argv[i];
         if (option == "--trace-tables") {
             options.trace_tables = true;
+            continue;
+        }
+        if (option == "--room-end") {
+            options.room_end = true;
             continue;
         }
         if (i + 1 >= argc) {

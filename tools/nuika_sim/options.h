@@ -26,6 +26,7 @@ struct Options {
     std::string draw_log_path;
     std::vector<PngRequest> pngs;
     std::vector<std::string> shows;  // extra variables or elements for the final line
+    bool room_end = false;           // the final line also shows the last room as it ended
     EventWanted until;
     std::string until_text;
 };

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/sound_pack/action_sounds.h"
 #include "tools/sound_pack/effects.h"
 #include "tools/sound_pack/mp3_encoder.h"
 #include "tools/sound_pack/pack_files.h"
@@ -65,15 +66,20 @@ bool write_pack_file(const std::string& path, const std::vector<uint8_t>& bytes,
     return false;
 }
 
+// The sound table's files first, then the action sounds, each in a file of its own.
 int pack_file_count() {
-    return FILE_COUNT;
+    return FILE_COUNT + action_sound_count();
 }
 
 const char* pack_file_name(int index) {
-    return FILES[index].name;
+    return index < FILE_COUNT ? FILES[index].name : action_sound_name(index - FILE_COUNT);
 }
 
 bool make_pack_file(int index, std::vector<uint8_t>* bytes, std::string* error) {
+    if (index >= FILE_COUNT) {
+        *bytes = encode_wav(render_action_sound(index - FILE_COUNT));
+        return true;
+    }
     const PackFile& file = FILES[index];
     if (file.song) return make_music(*file.song(), bytes, error);
     *bytes = encode_wav(file.effect());
@@ -91,17 +97,18 @@ bool write_sound_pack(const std::string& sound_dir, std::string* error) {
     }
     std::string folder = sound_dir.back() == '/' ? sound_dir : sound_dir + "/";
     std::atomic<int> next{0};
-    std::vector<std::string> errors(FILE_COUNT);
+    const int file_count = pack_file_count();
+    std::vector<std::string> errors(file_count);
     auto work = [&] {
-        for (int i = next++; i < FILE_COUNT; i = next++) {
+        for (int i = next++; i < file_count; i = next++) {
             std::vector<uint8_t> bytes;
             if (make_pack_file(i, &bytes, &errors[i]))
-                write_pack_file(folder + FILES[i].name, bytes, &errors[i]);
+                write_pack_file(folder + pack_file_name(i), bytes, &errors[i]);
         }
     };
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> workers;
-    for (unsigned w = 1; w < std::min<unsigned>(cores, FILE_COUNT); ++w) workers.emplace_back(work);
+    for (unsigned w = 1; w < std::min<unsigned>(cores, file_count); ++w) workers.emplace_back(work);
     work();
     for (std::thread& t : workers) t.join();
     for (const std::string& e : errors) {
