@@ -1,11 +1,24 @@
 // The game: asks the full-screen question, starts the kit and runs the frame loop.
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "app/frame.h"
 #include "app/startup.h"
 #include "platform/kit.h"
 
-int main() {
+int main(int argc, char** argv) {
+    // The one flag there is, for a player asking which version they have.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("nuika %s\n", NUIKA_VERSION);
+        return 0;
+    }
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: nuika [--version]\n");
+        return 2;
+    }
+    if (kit_enter_game_folder() != 0) return -1;
+
     set_window_title("ヌイカ");
     if (ask_yes_no("スクリーン設定", "フルスクリーンモードで起動しますか？") == 0) set_windowed(1);
     set_window_icon(103);

@@ -3,6 +3,7 @@
 // the reading itself; so whole files go into one large reservation that the
 // system may back with huge pages, handed out front to back and freed at once.
 #include <new>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/kit_state.h"
@@ -46,6 +47,9 @@ void FileBytes::clear() {
 
 bool FileBytes::read(const char* path, size_t limit) {
     clear();
+    // A picture or sound the player has not put in their own folder comes from the pack.
+    const std::string from_pack = name_taken(path) ? "" : installed_pack_path(path);
+    if (!from_pack.empty()) path = from_pack.c_str();
     const int64_t file_size = regular_file_size(path);
     // Anything larger than any asset of the game is refused before a byte is
     // read: a huge or sparse file must not cost the start-up its memory.

@@ -29,6 +29,15 @@ void set_run_in_background(int flag);  // 1: keep running while unfocused
 // could be shown.
 int ask_yes_no(const char* caption, const char* text);
 
+// Where the game keeps its files. Run from a source folder, the game stays in
+// the folder it was started in. Installed, it makes the player's game folder
+// ($XDG_DATA_HOME/nuika, by default ~/.local/share/nuika) with nuika/, Graph/,
+// Sound/ and スクリーンショット/ and enters nuika/; pictures and sounds missing
+// from Graph/ and Sound/ there are read from the installed pack. 0 on success,
+// -1 (one line on stderr says why) when that folder cannot be made or would lie
+// inside the installation.
+int kit_enter_game_folder();
+
 int kit_init();  // 0 on success, -1 on failure (one line on stderr says why)
 void kit_end();  // frees everything the kit holds
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/kit.h"
@@ -41,6 +42,11 @@ class FileBytes {
     std::unique_ptr<uint8_t[]> owned_;  // a head, or a file the arena had no room for
 };
 void release_byte_arena();
+
+// For a path that leaves the working directory ("../Graph/..."), the same file
+// in an installed game's pack, which stands in for the folder above; "" from a
+// source folder or for a path that would lead out of the pack.
+std::string installed_pack_path(const char* path);
 
 // The bytes of one picture file, decoded into textures on first use.
 struct PictureFile {

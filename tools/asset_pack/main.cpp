@@ -1,11 +1,12 @@
-// nuika-assets: writes the default asset pack, installs it beside a game, or
-// renders a contact sheet of its pictures.
+// nuika-assets: writes the default asset pack, installs it beside a game, draws
+// the game's icon, or renders a contact sheet of its pictures.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "tools/asset_pack/contact_sheet.h"
+#include "tools/asset_pack/icon.h"
 #include "tools/asset_pack/pack.h"
 
 namespace {
@@ -15,6 +16,7 @@ int usage() {
         stderr,
         "usage: nuika-assets --out DIR            write the pack into DIR\n"
         "       nuika-assets --install GAMEDIR    bring GAMEDIR/Graph and GAMEDIR/Sound up to date\n"
+        "       nuika-assets --icons DIR          draw the game's icon into DIR/NxN/apps/nuika.png\n"
         "       nuika-assets --contact-sheet PNG [--only TEXT]\n"
         "                                         draw every picture (or those whose name\n"
         "                                         contains TEXT, or one of TEXT|TEXT...) into one PNG\n");
@@ -53,6 +55,11 @@ int main(int argc, char** argv) {
             "asset pack %s (%s) installed in %s: %d added, %d updated, %d of your own files kept (%.1f s)\n",
             pack_version(), parts.c_str(), target.c_str(), report.added, report.replaced, report.kept,
             seconds_since(start));
+        return 0;
+    }
+    if (mode == "--icons" && argc == 3) {
+        if (!write_icons(target, &error)) return fail(error);
+        std::printf("icons written to %s\n", target.c_str());
         return 0;
     }
     if (mode == "--contact-sheet" && (argc == 3 || (argc == 5 && std::strcmp(argv[3], "--only") == 0))) {

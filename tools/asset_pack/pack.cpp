@@ -31,8 +31,6 @@ const char* pack_version() {
     return PACK_VERSION;
 }
 
-namespace {
-
 bool write_file(const fs::path& path, const Bytes& bytes, std::string* error) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
@@ -45,6 +43,8 @@ bool write_file(const fs::path& path, const Bytes& bytes, std::string* error) {
     }
     return true;
 }
+
+namespace {
 
 // Written beside the target and renamed over it, so a reader never sees half a file.
 bool write_file_atomically(const fs::path& path, const std::string& text, std::string* error) {

@@ -2,12 +2,18 @@
 // ever overwriting a file a player put there.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tools/asset_pack/picture_files.h"
 
 // The version of the whole pack the manifest names: changes whenever one of its
 // parts' versions does (see pack_parts.h).
 const char* pack_version();
+
+// Writes bytes into path, making its folders. False with a reason on failure.
+bool write_file(const std::filesystem::path& path, const Bytes& bytes, std::string* error);
 
 // Writes dir/Graph/..., dir/Sound/... and dir/asset-pack.manifest. The output is
 // the same byte for byte on every run. False with a reason when a file could not

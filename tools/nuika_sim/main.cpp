@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
     if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) {
         return fail("cannot enter working directory " + options.workdir);
     }
+    // Installed and without --workdir, it plays in the player's game folder as the game does.
+    if (options.workdir.empty() && kit_enter_game_folder() != 0) return fail("cannot enter the game folder");
     FILE* trace = nullptr;
     if (!options.trace_path.empty() && !(trace = std::fopen(options.trace_path.c_str(), "w"))) {
         return fail("cannot write trace " + options.trace_path);
