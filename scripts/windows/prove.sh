@@ -120,6 +120,10 @@ done
 echo "windows: save slots written on either system load and save again byte for byte"
 
 # ---- The game itself ---------------------------------------------------------------------
+# The server kept for the runner was started without a display; the game must
+# start a server of its own under the end-to-end test's Xvfb to open a window.
+"$wineserver" -k 2>/dev/null
+"$wineserver" -w 2>/dev/null || true
 if ! bash "$root/tests/e2e/title_screenshot_and_quit.sh" "$game/nuika/nuika.exe" "$game"; then
     fail "the end-to-end test of nuika.exe under Wine"
 fi
