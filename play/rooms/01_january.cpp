@@ -6,16 +6,16 @@ namespace {
 
 // clang-format off
 
-// 48: no nuika at all, and 死神ゴッド drifting after vu. She hops along a row of arrow blocks
-// that sink under her feet to the orb in the far corner, then rides the lifts down and runs
-// back to the gate below her start, keeping out of its reach.
+// 48: no nuika at all, and 死神ゴッド rising after vu from below. She hops a row of arrow steps
+// that sink under her feet, waits on the slow lift in the far corner until it carries her up to
+// the orb, and drops to the gate under it while the reaper is still on its way.
 constexpr ObjectPlacement OBJECTS_48[] = {
-    gate(0, 40, 370), orb(1, 605, 50),
-    arrow(10, 0, 110, 110, 25, 1), arrow(11, 150, 140, 90, 25, 3), arrow(12, 280, 110, 90, 25, 3),
-    arrow(13, 410, 140, 90, 25, 3), arrow(14, 530, 110, 110, 25, 1), arrow(15, 520, 300, 120, 25, -1),
-    arrow(16, 300, 280, 120, 25, 3), arrow(17, 100, 300, 120, 25, -3),
+    gate(0, 610, 370), orb(1, 605, 60),
+    arrow(10, 0, 110, 110, 25, 1), arrow(11, 150, 150, 90, 25, 1), arrow(12, 280, 150, 90, 25, 1),
+    arrow(13, 410, 150, 90, 25, 1), arrow(14, 520, 330, 90, 25, -3), arrow(15, 300, 300, 120, 25, 3),
+    arrow(16, 100, 300, 120, 25, -3), arrow(17, 20, 220, 100, 25, 1),
 };
-constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 330, 300}};
+constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 150, 330}};
 constexpr RoomDefinition ROOM_48 = {
     48, {50, 50}, {100, 100}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_48, ENEMIES_48};
 
