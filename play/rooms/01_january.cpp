@@ -51,9 +51,10 @@ constexpr RoomDefinition ROOM_50 = {
     50, {25, 350}, {100, 100}, 0, {9, 9, 9, 9, 9, 9, 9, 9}, SOUND_BOSS_MUSIC, OBJECTS_50, ENEMIES_50};
 
 // 51: the last boss 裏vu, sending every enemy's attack in turn, and the lake it raises from below
-// the screen. vu sets all nine ゴーストタン on it at once, hangs スウジ over a corner against its
-// round shots, takes fire against its flames, dodges the rest for as long as it lasts, and takes
-// water from an アマモリ at her feet when the lake reaches her.
+// the screen. Nine ゴーストタン drain it only slowly, so vu must live through all of it: スウジ hung
+// over her corner against its shells (and again when its pushes carry them off), fire from a
+// ファイアール against its flames, and water from an アマモリ before the lake floods the floor.
+// アシバ and ロック are red herrings: the lake rises over any footing.
 constexpr ObjectPlacement OBJECTS_51[] = {
     lake(0, 500),
 };
