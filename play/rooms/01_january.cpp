@@ -19,18 +19,19 @@ constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 150, 330}
 constexpr RoomDefinition ROOM_48 = {
     48, {50, 50}, {100, 100}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_48, ENEMIES_48};
 
-// 49: one road with an orb in each trial: through the flames on the top road with fire from a
-// ファイアール, through the pools on the middle road with water from an アマモリ (the fire is gone
-// then), over the lightning on the ground by the one ロック and past the last flames, and up the
-// shaft to the gate by the one グラビール.
+// 49: out along the floor and back along the ceiling. vu crosses the fire pits with fire from a
+// ファイアール, steps from a ロック over the lightning, lands on a グラビール and falls up the
+// chimney, takes water from an アマモリ hung in it, and walks home upside down through the
+// pools under the ceiling. ゴーストタン and スウジ are red herrings: nothing here fights.
 constexpr ObjectPlacement OBJECTS_49[] = {
-    gate(0, 600, 30), orb(1, 180, 110), orb(2, 350, 110), orb(3, 330, 390),
-    block(10, 0, 120, 480, 25), block(11, 100, 250, 440, 25), block(12, 130, 0, 100, 40),
-    block(13, 300, 0, 180, 40), block(14, 515, 120, 25, 130), block(15, 20, 340, 40, 20),
-    block(16, 60, 300, 40, 20), block(17, 350, 388, 40, 20), block(18, 430, 300, 110, 20),
-    fire(19, 130, 90, 100, 30), fire(20, 300, 90, 100, 30), fire(21, 410, 383, 100, 25),
-    thunder(22, 250, 0, 25, 90), thunder(23, 250, 308, 25, 100),
-    water(24, 420, 220, 30), water(25, 280, 220, 30), orb(26, 420, 235), orb(27, 280, 235),
+    gate(0, 40, 30), orb(1, 220, 395), orb(2, 410, 395), orb(3, 545, 395), orb(4, 380, 14),
+    orb(5, 180, 14),
+    block(10, 0, 60, 110, 20), block(11, 0, 378, 170, 30), block(12, 270, 378, 90, 30),
+    block(13, 520, 0, 30, 20), block(14, 460, 378, 65, 30), block(15, 625, 378, 15, 30),
+    block(16, 280, 0, 40, 40), block(17, 430, 0, 20, 30), block(18, 110, 0, 30, 30),
+    fire(19, 170, 378, 100, 30), fire(20, 360, 378, 100, 30), fire(21, 525, 378, 100, 30),
+    thunder(22, 335, 278, 25, 100), thunder(23, 615, 0, 25, 100),
+    water(24, 380, 30, 40), water(25, 180, 30, 40),
 };
 constexpr RoomDefinition ROOM_49 = {
     49, {25, 25}, {25, 25}, 5, {0, 1, 3, 1, 1, 1, 0, 1}, SOUND_STAGE_MUSIC, OBJECTS_49, {}};
