@@ -36,17 +36,19 @@ constexpr ObjectPlacement OBJECTS_49[] = {
 constexpr RoomDefinition ROOM_49 = {
     49, {25, 25}, {25, 25}, 5, {0, 1, 3, 1, 1, 1, 0, 1}, SOUND_STAGE_MUSIC, OBJECTS_49, {}};
 
-// 50: アガナサク in two shapes, sleeping and then attacking together and bringing the water drops
-// down twice as fast. The one with 15000000 hit points cannot be worn out: vu turns her back on it,
-// sets nine ゴーストタン on the other, lays element givers on the floor to change element as the
-// attacks change, and keeps clear of the rest until that one falls.
+// 50: アガナサク in two shapes, asleep at first, then attacking together and bringing the water
+// drops down twice as fast. The one with 15000000 hit points cannot be worn out: vu sets nine
+// ゴーストタン on the other, hangs seven スウジ over her corner against the shells and rings, and
+// lays a ファイアール and an アマモリ on the floor to take fire against the flames or water against
+// the drops as the attacks change. アシバ, ロック and グラビール are red herrings (footing only lifts
+// her into the shells), and so is ビリガー: the bolts fall where she can see them and step aside.
 constexpr ObjectPlacement OBJECTS_50[] = {
     water(0, 320, -50, 30), water(1, 120, -50, 30), water(2, 520, -50, 30), water(3, 260, -150, 30),
     water(4, 60, -150, 30), water(5, 460, -150, 30), water(6, 400, -250, 30), water(7, 200, -250, 30),
     water(8, 600, -250, 30), water(9, 280, -350, 30), water(10, 80, -350, 30), water(11, 480, -350, 30),
 };
 constexpr EnemyPlacement ENEMIES_50[] = {
-    {0, BOSS_AGANASAKU, 15000, 460, 90}, {1, BOSS_AGANASAKU, 15000000, 580, 200},
+    {0, BOSS_AGANASAKU, 15000, 330, 130}, {1, BOSS_AGANASAKU, 15000000, 540, 260},
 };
 constexpr RoomDefinition ROOM_50 = {
     50, {25, 350}, {100, 100}, 0, {9, 9, 9, 9, 9, 9, 9, 9}, SOUND_BOSS_MUSIC, OBJECTS_50, ENEMIES_50};
