@@ -24,14 +24,15 @@ constexpr RoomDefinition ROOM_48 = {
 // chimney, takes water from an アマモリ hung in it, and walks home upside down through the
 // pools under the ceiling. ゴーストタン and スウジ are red herrings: nothing here fights.
 constexpr ObjectPlacement OBJECTS_49[] = {
-    gate(0, 40, 30), orb(1, 220, 395), orb(2, 410, 395), orb(3, 545, 395), orb(4, 380, 14),
-    orb(5, 180, 14),
-    block(10, 0, 60, 110, 20), block(11, 0, 378, 170, 30), block(12, 270, 378, 90, 30),
-    block(13, 520, 0, 30, 20), block(14, 460, 378, 65, 30), block(15, 625, 378, 15, 30),
-    block(16, 280, 0, 40, 40), block(17, 430, 0, 20, 30), block(18, 110, 0, 30, 30),
-    fire(19, 170, 378, 100, 30), fire(20, 360, 378, 100, 30), fire(21, 525, 378, 100, 30),
-    thunder(22, 335, 278, 25, 100), thunder(23, 615, 0, 25, 100),
-    water(24, 380, 30, 40), water(25, 180, 30, 40),
+    // the road out, along the floor
+    block(10, 0, 60, 110, 20), block(11, 0, 378, 170, 30), fire(19, 170, 378, 100, 30), orb(1, 220, 395),
+    block(12, 270, 378, 90, 30), thunder(22, 335, 278, 25, 100), fire(20, 360, 378, 100, 30),
+    orb(2, 410, 395), block(14, 460, 378, 65, 30), fire(21, 525, 378, 100, 30), orb(3, 545, 395),
+    block(15, 625, 378, 15, 30), thunder(23, 615, 0, 25, 100),
+    // the road home, under the ceiling
+    block(13, 520, 0, 30, 20), block(17, 430, 0, 20, 30), water(24, 380, 30, 40), orb(4, 380, 14),
+    block(16, 280, 0, 40, 40), water(25, 180, 30, 40), orb(5, 180, 14), block(18, 110, 0, 30, 30),
+    gate(0, 40, 30),
 };
 constexpr RoomDefinition ROOM_49 = {
     49, {25, 25}, {25, 25}, 5, {0, 1, 3, 1, 1, 1, 0, 1}, SOUND_STAGE_MUSIC, OBJECTS_49, {}};
