@@ -64,7 +64,8 @@ constexpr RoomDefinition ROOM_29 = {
     29, {50, 20}, {100, 100}, 1, {0, 0, 0, 0, 4, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_29, ENEMIES_29};
 
 // 129: 死神ゴッド rises after vu again: over the hurdles to the right, a stair of アシバ up to the
-// orb on the high ledge and one more on it to reach the gate in the corner above, quickly.
+// orb on the high ledge and one more on it to reach the gate in the corner above, quickly. The
+// ロック are a red herring: the stair's steps hang in the air, where a rock falls.
 constexpr ObjectPlacement OBJECTS_129[] = {
     gate(0, 600, 60), orb(1, 600, 218),
     block(10, 0, 40, 140, 20), block(11, 540, 230, 100, 20), block(12, 220, 370, 25, 38),
@@ -74,9 +75,11 @@ constexpr EnemyPlacement ENEMIES_129[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 60, 330}
 constexpr RoomDefinition ROOM_129 = {
     129, {50, 20}, {100, 100}, 1, {4, 0, 0, 4, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_129, ENEMIES_129};
 
-// 229: 死神ゴッド alone: nine ゴーストタン stacked in the middle of the room, and vu leads it
-// through them from corner to opposite corner, turning gravity over on a step of アシバ each time
-// it comes near.
+// 229: 死神ゴッド alone, coming for vu from the far corner: nine ゴーストタン on its way to her,
+// and two steps of アシバ each with a グラビール just proud of it, one on the floor by her and one
+// hung in the far corner, so that she can run laps away from it, floor and sky, while it cuts
+// through the ghosts after her. The スウジ, the ロック and the givers are red herrings: nothing
+// here shoots, burns or floods, and there is nothing to climb.
 constexpr EnemyPlacement ENEMIES_229[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 560, 80}};
 constexpr RoomDefinition ROOM_229 = {
     229, {44, 44}, {44, 44}, 0, {4, 9, 9, 4, 4, 4, 4, 4}, NO_MUSIC, {}, ENEMIES_229};
