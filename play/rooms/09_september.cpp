@@ -85,10 +85,11 @@ constexpr EnemyPlacement ENEMIES_33[] = {{0, BOSS_RITARUJIO, 7000, 560, 170}};
 constexpr RoomDefinition ROOM_33 = {
     33, {25, 25}, {100, 100}, 3, {7, 0, 0, 0, 7, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_33, ENEMIES_33};
 
-// 133: an open room under リタルジオ: the low orb by its feet first, then a stair of アシバ (or a
-// pile of ロック) up past the two orbs in the air to the gate, climbed across the next volley.
+// 133: an open room under リタルジオ, whose volleys fall where vu stood: a rock by the orb she
+// lands on and two アシバ make a stair up through the orbs in the air to the gate, built and
+// climbed before the first volley is fired; the rock saves the walk a third step would cost.
 constexpr ObjectPlacement OBJECTS_133[] = {
-    gate(0, 250, 70), orb(1, 350, 245), orb(2, 289, 190), orb(3, 568, 396),
+    gate(0, 85, 112), orb(1, 25, 278), orb(2, 85, 198), orb(3, 110, 396),
 };
 constexpr EnemyPlacement ENEMIES_133[] = {{0, BOSS_RITARUJIO, 7000, 520, 220}};
 constexpr RoomDefinition ROOM_133 = {
