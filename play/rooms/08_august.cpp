@@ -8,7 +8,8 @@ namespace {
 
 // 26: nobody else here, only lifts: an orb over the sinking step, one on the floor, two on the
 // way up the rising lift, two on the high ledge; the one グラビール at its end drops vu to the sky
-// for the last two, over the wall hanging from it to the gate.
+// for the last two, over the wall hanging from it to the gate. The ゴーストタン and スウジ are red
+// herrings: nobody else is here.
 constexpr ObjectPlacement OBJECTS_26[] = {
     gate(0, 40, 30), orb(1, 110, 245), orb(2, 170, 392), orb(3, 250, 290), orb(4, 250, 190),
     orb(5, 400, 112), orb(6, 490, 112), orb(7, 600, 14), orb(8, 250, 14),
@@ -35,7 +36,8 @@ constexpr RoomDefinition ROOM_27 = {
 
 // 28: walls of rubble across a ruined field: a rock to climb the first, the ビリガー for the two
 // orbs among the bolts, the ファイアール on the second wall for the two in the embers, and the
-// グラビール at the far end for the two hanging in the flames of the sky, by the gate.
+// グラビール at the far end for the two hanging in the flames of the sky, by the gate. The
+// ゴーストタン, スウジ and アマモリ are red herrings: no enemy, no shot, no water.
 constexpr ObjectPlacement OBJECTS_28[] = {
     gate(0, 370, 30), orb(1, 250, 392), orb(2, 320, 392), orb(3, 420, 392), orb(4, 520, 392),
     orb(5, 560, 14), orb(6, 430, 14),
