@@ -19,17 +19,19 @@ constexpr ObjectPlacement OBJECTS_26[] = {
 constexpr RoomDefinition ROOM_26 = {
     26, {25, 380}, {25, 380}, 8, {0, 9, 9, 0, 1, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_26, {}};
 
-// 27: burnt ground on the left, a thicket of bolts on the right: a ファイアール for the two orbs in
-// the flames, the ビリガー at their edge for the two among the bolts, and three rocks stacked there
-// to climb to the gate on the ledge over the embers.
+// 27: bolts grow out of burning ground on both sides of the cold floor under vu's ledge. Only
+// one element at a time: the ビリガー for the bolts, and rocks, not fire, for the flames: a bridge
+// of three laid on the left through the orbs in the bolts, a stair of three on the right up to
+// the gate. The ファイアール is a red herring (it takes the bolts' protection away), and so are
+// the ゴーストタン and スウジ: nobody else is here.
 constexpr ObjectPlacement OBJECTS_27[] = {
-    gate(0, 600, 168), orb(1, 110, 392), orb(2, 30, 306), orb(3, 385, 392), orb(4, 450, 392),
+    gate(0, 600, 168), orb(1, 77, 362), orb(2, 147, 362), orb(3, 411, 306), orb(4, 455, 258),
     block(10, 200, 190, 150, 25), block(11, 540, 200, 100, 25),
-    fire(20, 0, 383, 100, 25), fire(21, 100, 383, 100, 25), fire(22, 200, 383, 100, 25),
-    fire(23, 350, 110, 100, 25), fire(24, 450, 110, 100, 25), fire(25, 540, 378, 100, 30),
-    thunder(12, 350, 308, 25, 100), thunder(13, 410, 308, 25, 100), thunder(14, 470, 308, 25, 100),
-    thunder(15, 515, 308, 25, 100), thunder(16, 380, 0, 30, 90), thunder(17, 440, 0, 30, 90),
-    thunder(18, 500, 0, 30, 90), thunder(19, 560, 0, 30, 90),
+    fire(20, 0, 383, 100, 25), fire(21, 100, 383, 100, 25), fire(22, 350, 383, 100, 25),
+    fire(23, 450, 383, 100, 25), fire(24, 440, 110, 100, 25), fire(25, 540, 378, 100, 30),
+    thunder(12, 65, 308, 25, 100), thunder(13, 135, 308, 25, 100), thunder(14, 370, 308, 25, 100),
+    thunder(15, 420, 308, 25, 100), thunder(16, 20, 0, 30, 90), thunder(17, 100, 0, 30, 90),
+    thunder(18, 560, 0, 30, 90), thunder(19, 610, 0, 30, 90),
 };
 constexpr RoomDefinition ROOM_27 = {
     27, {275, 175}, {275, 175}, 4, {0, 9, 9, 6, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_27, {}};
