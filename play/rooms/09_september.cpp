@@ -32,22 +32,23 @@ constexpr EnemyPlacement ENEMIES_30[] = {
 constexpr RoomDefinition ROOM_30 = {
     30, {100, 400}, {100, 400}, 2, {8, 1, 0, 0, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_30, ENEMIES_30};
 
-// 31: the road of chaos. The floor burns; vu takes the water from an アマモリ, swims up a column
-// of waters and strokes from bubble to bubble under hanging thunder and over fire, neither too
-// high nor too low, to the orb in the last water, then drops past the thunder to the gate.
+// 31: the road of chaos needs hardly a stroke. An アマモリ on vu for the water; where two waters meet
+// they lift her, in one alone she sinks: a column of four carries her up out of the flames, in
+// the great pool under the bolts she sinks slowly to the orb, and a column of three lifts her to
+// the gate. She has only to walk in and out at the right height, with one stroke to spare.
 constexpr ObjectPlacement OBJECTS_31[] = {
-    gate(0, 600, 368), orb(1, 480, 135),
-    water(29, 85, 345, 50), water(30, 85, 224, 55), water(31, 95, 106, 50),   // the climb
-    water(32, 205, 135, 40), water(33, 297, 135, 40), water(34, 389, 135, 40), // the bubble road
-    water(35, 480, 135, 40), water(36, 330, 320, 30),                          // the orb's; a lure
-    fire(17, 130, 383, 100, 25), fire(18, 230, 383, 100, 25), fire(19, 330, 383, 100, 25),
-    fire(20, 430, 383, 100, 25),                                                // the burning floor
-    fire(21, 170, 190, 100, 25), fire(22, 290, 195, 100, 30), fire(23, 390, 195, 100, 25),
-    fire(24, 0, 0, 100, 25), fire(25, 200, 280, 100, 30), fire(26, 390, 270, 100, 30),
-    fire(27, 440, 330, 100, 25), fire(28, 145, 0, 100, 25),
-    thunder(10, 193, 0, 25, 90), thunder(11, 285, 0, 25, 90), thunder(12, 540, 0, 30, 90),
-    thunder(13, 500, 250, 30, 90), thunder(14, 155, 230, 25, 100), thunder(15, 310, 220, 25, 100),
-    thunder(16, 520, 318, 25, 90),
+    gate(0, 400, 205), orb(1, 330, 300),
+    water(29, 110, 345, 50), water(30, 110, 290, 50), water(31, 110, 235, 50),   // the first lift
+    water(32, 110, 180, 50),
+    water(33, 280, 230, 100),                                                     // the great pool
+    water(34, 400, 350, 50), water(35, 400, 295, 50), water(36, 400, 240, 50),   // the second lift
+    fire(17, 70, 383, 100, 25), fire(18, 170, 383, 100, 25), fire(19, 270, 383, 100, 25),
+    fire(20, 370, 383, 100, 25), fire(21, 470, 383, 100, 25), fire(22, 570, 378, 70, 30),
+    fire(23, 0, 40, 100, 25), fire(24, 100, 80, 100, 25), fire(25, 200, 40, 100, 25),
+    fire(26, 300, 80, 100, 25), fire(27, 540, 120, 100, 25), fire(28, 560, 250, 80, 25),
+    thunder(10, 95, 20, 30, 90), thunder(11, 230, 90, 25, 90), thunder(12, 330, 90, 25, 90),
+    thunder(13, 400, 50, 25, 90), thunder(14, 460, 150, 25, 100), thunder(15, 460, 250, 25, 100),
+    thunder(16, 0, 150, 30, 90),
 };
 constexpr RoomDefinition ROOM_31 = {
     31, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_31, {}};
