@@ -44,10 +44,10 @@ constexpr ObjectPlacement OBJECTS_31[] = {
     water(34, 400, 350, 50), water(35, 400, 295, 50), water(36, 400, 240, 50),   // the second lift
     // the burning floor
     fire(17, 70, 383, 100, 25), fire(18, 170, 383, 100, 25), fire(19, 270, 383, 100, 25),
-    fire(20, 370, 383, 100, 25), fire(21, 470, 383, 100, 25), fire(22, 570, 378, 70, 30),
+    fire(20, 370, 383, 100, 25), fire(21, 470, 383, 100, 25), fire(22, 540, 378, 100, 30),
     // the burning sky, and the walls of the second lift
     fire(23, 0, 40, 100, 25), fire(24, 100, 80, 100, 25), fire(25, 200, 40, 100, 25),
-    fire(26, 300, 80, 100, 25), fire(27, 540, 120, 100, 25), fire(28, 560, 250, 80, 25),
+    fire(26, 300, 80, 100, 25), fire(27, 540, 120, 100, 25), fire(28, 540, 250, 100, 25),
     thunder(14, 460, 150, 25, 100), thunder(15, 460, 250, 25, 100),
     // the bolts over the first lift and the great pool
     thunder(10, 95, 20, 30, 90), thunder(11, 230, 90, 25, 90), thunder(12, 330, 90, 25, 90),
