@@ -25,9 +25,9 @@ constexpr EnemyPlacement ENEMIES_5[] = {{0, ENEMY_LAUNCHARD, 5000, 610, 230}};
 constexpr RoomDefinition ROOM_5 = {
     5, {50, 350}, {50, 350}, 3, {5, 0, 3, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_5, ENEMIES_5};
 
-// 6: every kind has its part: thunder to take the orb in the bolt, fire for the orb in the flames,
-// footing up to the ledge and water to swim to the orb in the pool, while the two ショットン are
-// shielded off or ghosted.
+// 6: one hazard after another: thunder to take the orb in the bolt, fire for the orb in the flames,
+// a shield against the two slow shots aimed at vu while she stops, footing up to the ledge and
+// water to swim to the orb in the pool. Ghosts, rocks and グラビール are red herrings.
 constexpr ObjectPlacement OBJECTS_6[] = {
     block(10, 400, 210, 140, 25), block(11, 560, 290, 80, 25),
     thunder(12, 150, 308, 30, 100),
