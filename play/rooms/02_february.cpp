@@ -63,7 +63,8 @@ constexpr RoomDefinition ROOM_101 = {
     101, {50, 350}, {50, 50}, 3, {8, 5, 0, 8, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_101, ENEMIES_101};
 
 // 103: ペジョン walks the floor beneath three glass ledges: ghosts set in its path wear it down,
-// while vu hops from ledge to ledge before the glass under her gives way.
+// while vu hops from ledge to ledge before the glass under her gives way. The rocks are a red
+// herring: glass does not hold them, and ペジョン walks through them.
 constexpr ObjectPlacement OBJECTS_103[] = {
     glass(10, 60, 200, 150, 25, 300), glass(11, 250, 160, 140, 25, 200), glass(12, 440, 200, 150, 25, 300),
 };
