@@ -25,19 +25,20 @@ constexpr EnemyPlacement ENEMIES_5[] = {{0, ENEMY_LAUNCHARD, 5000, 610, 230}};
 constexpr RoomDefinition ROOM_5 = {
     5, {50, 350}, {50, 350}, 3, {5, 0, 3, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_5, ENEMIES_5};
 
-// 6: one hazard after another: thunder to take the orb in the bolt, fire for the orb in the flames,
-// a shield against the two slow shots aimed at vu while she stops, footing up to the ledge and
-// water to swim to the orb in the pool. Ghosts, rocks and グラビール are red herrings.
+// 6: the flames lie against the bolt, so no single element crosses both: fire for the orb in the
+// flames, a footing in them to jump the bolt, and the pool, reached from a second footing, as a
+// lift up to the gate. ビリガー,
+// ghosts, shields, rocks and グラビール are red herrings; the ショットン are too slow for a moving vu.
 constexpr ObjectPlacement OBJECTS_6[] = {
-    block(10, 400, 210, 140, 25), block(11, 560, 290, 80, 25),
-    thunder(12, 150, 308, 30, 100),
+    block(10, 430, 120, 110, 25), block(11, 0, 250, 120, 25),
+    thunder(12, 400, 308, 30, 100),
     fire(13, 300, 383, 100, 25),
-    water(14, 470, 110, 60),
-    orb(20, 165, 390), orb(21, 350, 392), orb(22, 470, 110),
-    gate(90, 600, 255),
+    water(14, 560, 200, 90),
+    orb(20, 350, 392), orb(21, 415, 235), orb(22, 560, 200),
+    gate(90, 500, 80),
 };
 constexpr EnemyPlacement ENEMIES_6[] = {
-    {0, ENEMY_SHOTTON, 100, 620, 385}, {1, ENEMY_SHOTTON, 100, 540, 385},
+    {0, ENEMY_SHOTTON, 100, 40, 225}, {1, ENEMY_SHOTTON, 100, 95, 225},
 };
 constexpr RoomDefinition ROOM_6 = {
     6, {25, 375}, {25, 375}, 3, {2, 2, 2, 2, 2, 2, 2, 2}, SOUND_STAGE_MUSIC, OBJECTS_6, ENEMIES_6};
