@@ -25,12 +25,12 @@ constexpr EnemyPlacement ENEMIES_43[] = {
 constexpr RoomDefinition ROOM_43 = {
     43, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_43, ENEMIES_43};
 
-// 44: ペジョン stomps the floor; vu lands on a mirror that cracks under her, hangs two rocks from
-// the block at the ceiling, crosses the quick-breaking mirrors to that perch and sets three
-// ゴーストタン on the floor to wear ペジョン down.
+// 44: ペジョン tramples the whole floor and nothing under the ceiling lasts: the mirror she lands on
+// holds for a while, the others crack at once. She hangs a perch of two ロック from the ceiling block,
+// sets three ゴーストタン on ペジョン's path before her mirror gives way, and hops over to the perch.
 constexpr ObjectPlacement OBJECTS_44[] = {
     block(10, 500, 0, 100, 20),
-    glass(11, 40, 150, 150, 25, 150), glass(12, 240, 200, 110, 25, 20), glass(13, 400, 120, 90, 25, 20),
+    glass(11, 40, 150, 150, 25, 300), glass(12, 250, 190, 100, 25, 20), glass(13, 390, 110, 100, 25, 20),
 };
 constexpr EnemyPlacement ENEMIES_44[] = {{0, BOSS_PEJON, 300, 150, -200, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_44 = {
