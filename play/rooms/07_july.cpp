@@ -61,13 +61,14 @@ constexpr EnemyPlacement ENEMIES_24[] = {{0, ENEMY_HAGURUMAN, 1000, 590, 60}};
 constexpr RoomDefinition ROOM_24 = {
     24, {300, 300}, {300, 300}, 4, {0, 9, 9, 4, 2, 2, 9, 9}, SOUND_STAGE_MUSIC, OBJECTS_24, ENEMIES_24};
 
-// 25: オウセンカ appears where vu stood and sprays gears from there a moment later; keep moving
-// across the steps on both sides of the border for the four orbs, and up to the gate on the high
-// middle ledge. The givers change nothing here: no element turns a gear.
+// 25: オウセンカ lands where vu stands at the count of 150 and sprays its gears from there fifty
+// frames later: gather the two orbs on the left, wait on the left ledge for it to land, then run
+// right over the high ledge and the right step to the gate ahead of the spray. The givers change
+// nothing here (red herrings): no element turns a gear.
 constexpr ObjectPlacement OBJECTS_25[] = {
-    gate(0, 320, 128), orb(1, 150, 312), orb(2, 30, 227), orb(3, 600, 227), orb(4, 320, 322),
-    block(10, 100, 320, 100, 25), block(11, 0, 235, 120, 25), block(12, 220, 160, 200, 25),
-    block(13, 440, 320, 100, 25), block(14, 520, 235, 120, 25), block(15, 300, 330, 40, 78),
+    gate(0, 600, 222), orb(1, 150, 312), orb(2, 30, 242), orb(3, 320, 167), orb(4, 490, 312),
+    block(10, 100, 320, 100, 25), block(11, 0, 250, 120, 25), block(12, 180, 175, 240, 25),
+    block(13, 440, 320, 100, 25), block(14, 540, 250, 100, 25), block(15, 300, 330, 40, 78),
 };
 constexpr EnemyPlacement ENEMIES_25[] = {{0, BOSS_OUSENKA, 2000, 560, 90}};
 constexpr RoomDefinition ROOM_25 = {
@@ -75,7 +76,8 @@ constexpr RoomDefinition ROOM_25 = {
 
 // 125: an open field between the floor and the sky: two orbs low, one up on a step of アシバ, one on
 // the ceiling past the border that a グラビール opens, the gate up there too; a スウジ set on
-// オウセンカ where it lands swallows its gears as they come.
+// オウセンカ where it lands swallows its gears as they come. The givers are red herrings: nothing
+// here burns, shocks or drowns.
 constexpr ObjectPlacement OBJECTS_125[] = {
     gate(0, 600, 40), orb(1, 200, 392), orb(2, 400, 200), orb(3, 480, 392), orb(4, 300, 14),
 };
@@ -83,10 +85,11 @@ constexpr EnemyPlacement ENEMIES_125[] = {{0, BOSS_OUSENKA, 2000, 560, 200}};
 constexpr RoomDefinition ROOM_125 = {
     125, {25, 380}, {25, 380}, 4, {6, 0, 6, 0, 6, 6, 6, 6}, NO_MUSIC, OBJECTS_125, ENEMIES_125};
 
-// 225: オウセンカ alone on the empty field: stack ゴーストタン in the air over vu's spot before it
-// lands there, then step aside and plug it with a スウジ before the gears fly while the ghosts wear
-// it down.
-constexpr EnemyPlacement ENEMIES_225[] = {{0, BOSS_OUSENKA, 2000, 480, 150}};
+// 225: オウセンカ alone, wearing down under a canopy of ゴーストタン hung too high to reach the
+// floor: vu builds a stand of two アシバ under it and a スウジ beside the stand, and must stand up
+// there when the boss lands on her, so that it sits among the ghosts and its gears fly into the
+// shield. The givers are red herrings: nothing here burns, shocks or drowns.
+constexpr EnemyPlacement ENEMIES_225[] = {{0, BOSS_OUSENKA, 2000, 100, 130}};
 constexpr RoomDefinition ROOM_225 = {
     225, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_225};
 
