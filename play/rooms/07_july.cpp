@@ -74,12 +74,13 @@ constexpr EnemyPlacement ENEMIES_25[] = {{0, BOSS_OUSENKA, 2000, 560, 90}};
 constexpr RoomDefinition ROOM_25 = {
     25, {25, 380}, {25, 380}, 4, {0, 0, 0, 0, 0, 6, 6, 6}, SOUND_BOSS_MUSIC, OBJECTS_25, ENEMIES_25};
 
-// 125: an open field between the floor and the sky: two orbs low, one up on a step of アシバ, one on
-// the ceiling past the border that a グラビール opens, the gate up there too; a スウジ set on
-// オウセンカ where it lands swallows its gears as they come. The givers are red herrings: nothing
-// here burns, shocks or drowns.
+// 125: an open field between the floor and the sky, every orb out of a jump's reach: plug
+// オウセンカ with a スウジ where it lands, then build: a stair of アシバ up the left for two
+// orbs, a グラビール to fall up to the ceiling orb, a second one to fall back to the floor orb,
+// and a stair up the right to the gate. The givers are red herrings: nothing here burns,
+// shocks or drowns.
 constexpr ObjectPlacement OBJECTS_125[] = {
-    gate(0, 600, 40), orb(1, 200, 392), orb(2, 400, 200), orb(3, 480, 392), orb(4, 300, 14),
+    gate(0, 615, 160), orb(1, 200, 235), orb(2, 390, 100), orb(3, 300, 14), orb(4, 470, 392),
 };
 constexpr EnemyPlacement ENEMIES_125[] = {{0, BOSS_OUSENKA, 2000, 560, 200}};
 constexpr RoomDefinition ROOM_125 = {
