@@ -38,20 +38,20 @@ constexpr EnemyPlacement ENEMIES_18[] = {
 constexpr RoomDefinition ROOM_18 = {
     18, {25, 380}, {25, 380}, 3, {8, 4, 0, 0, 0, 2, 2, 0}, SOUND_STAGE_MUSIC, OBJECTS_18, ENEMIES_18};
 
-// 19: a curtain of bolts hangs down to just above a pit of flames, too close for vu to pass
+// 19: two bolts hang side by side down to just above a pit of flames, too close for vu to pass
 // between: she can wear only one element, so she takes thunder and drops the ロック into the
-// flames to stand on inside the curtain, then climbs the right side on アシバ kept clear of the
-// water. Red herrings: ファイアール and アマモリ (no element alone opens the pit), ゴーストタン
-// and スウジ (nothing to fight).
+// flames to stand on inside the bolts, then climbs the right side on アシバ kept clear of the
+// water. Red herrings: ファイアール and アマモリ (no element alone reaches those orbs),
+// ゴーストタン and スウジ (nothing to fight).
 constexpr ObjectPlacement OBJECTS_19[] = {
-    water(0, 95, 375, 22), water(1, 515, 150, 22),
-    gate(2, 600, 12), orb(3, 30, 392), orb(4, 270, 358), orb(5, 270, 262), orb(6, 335, 50),
+    water(0, 95, 375, 25), water(1, 520, 150, 25),
+    gate(2, 600, 12), orb(3, 30, 392), orb(4, 265, 358), orb(5, 265, 262), orb(6, 335, 50),
     orb(7, 470, 150),
     block(10, 0, 60, 140, 25), block(11, 360, 300, 30, 108), block(12, 430, 250, 80, 20),
     block(13, 560, 40, 80, 25), block(14, 590, 65, 50, 318), block(15, 0, 200, 50, 20),
-    block(16, 250, 0, 25, 100), block(17, 140, 60, 20, 20), block(18, 390, 0, 25, 60),
-    fire(19, 185, 383, 175, 25), fire(20, 390, 383, 200, 25), fire(21, 590, 383, 50, 25),
-    thunder(22, 185, 170, 175, 202), thunder(23, 275, 0, 30, 40),
+    block(16, 250, 0, 25, 100), block(17, 140, 60, 25, 20), block(18, 390, 0, 25, 60),
+    fire(19, 215, 383, 100, 25), fire(20, 390, 383, 100, 25), fire(21, 490, 383, 100, 25),
+    thunder(22, 235, 272, 30, 100), thunder(23, 265, 272, 30, 100),
 };
 constexpr RoomDefinition ROOM_19 = {
     19, {25, 25}, {25, 25}, 5, {5, 1, 3, 1, 0, 2, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_19, {}};
