@@ -6,15 +6,17 @@ namespace {
 
 // clang-format off
 
-// 21: the basics one by one: a ロック to step up to the shelf, thunder for the tunnel of bolts,
-// a ロック up the wall, fire for the burning pit, a ロック up to the gate under the hanging bolts.
+// 21: rocks stack where they fall: one ロック as a step over the fence of bolts, one dropped
+// into the flames to land on, two dropped on each other for a tower under the hanging bolts,
+// and thunder worn to jump up through them to the gate. Red herrings: ゴーストタン (nothing to
+// fight) and ファイアール (the fire floor is crossed on rocks).
 constexpr ObjectPlacement OBJECTS_21[] = {
-    gate(0, 605, 270), orb(1, 20, 292), orb(2, 200, 392), orb(3, 490, 392), orb(4, 515, 225),
-    block(10, 400, 280, 40, 128), block(11, 560, 300, 80, 25), block(12, 100, 0, 220, 308),
-    block(13, 0, 300, 40, 20),
-    thunder(14, 110, 308, 30, 100), thunder(15, 170, 308, 25, 100), thunder(16, 230, 308, 30, 100),
-    thunder(17, 470, 110, 30, 100), thunder(18, 575, 140, 25, 90), thunder(19, 290, 308, 25, 100),
-    fire(20, 440, 378, 100, 30), fire(21, 540, 378, 100, 30),
+    gate(0, 600, 210), orb(1, 120, 265), orb(2, 255, 270), orb(3, 385, 268), orb(4, 438, 215),
+    block(10, 510, 240, 130, 25), block(11, 510, 265, 30, 143), block(12, 300, 0, 25, 120),
+    block(13, 0, 140, 70, 25),
+    thunder(14, 230, 308, 30, 100), thunder(15, 260, 308, 30, 100), thunder(16, 420, 140, 30, 100),
+    thunder(17, 450, 140, 30, 100), thunder(18, 330, 140, 30, 100), thunder(19, 360, 140, 30, 100),
+    fire(20, 290, 383, 100, 25), fire(21, 390, 383, 100, 25),
 };
 constexpr RoomDefinition ROOM_21 = {
     21, {25, 380}, {25, 380}, 4, {0, 5, 0, 9, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_21, {}};
