@@ -7,14 +7,16 @@ namespace {
 // clang-format off
 
 // 17: two ランチャード fire from wall to wall, one line under the top floor and one under the
-// middle floor; cut one line with the スウジ, wear the other down with ゴーストタン, and drop zone
-// by zone through the glass, which cracks while she stands on it, for the five orbs.
+// middle floor: set the eight ゴーストタン round the lower one first so that they wear it down
+// while vu works above, cut the upper line with the スウジ, and drop zone by zone through the
+// glass, which cracks while she stands on it; the worn middle floor lets her down to the last
+// orb once the lower line has fallen quiet.
 constexpr ObjectPlacement OBJECTS_17[] = {
-    gate(0, 580, 370), orb(1, 220, 14), orb(2, 470, 85), orb(3, 290, 140), orb(4, 70, 150),
+    gate(0, 420, 370), orb(1, 220, 14), orb(2, 470, 85), orb(3, 290, 140), orb(4, 70, 150),
     orb(5, 265, 390),
     glass(10, 0, 110, 440, 25, 300), glass(11, 440, 110, 200, 25, 20), glass(14, 180, 60, 80, 20, 300),
-    glass(12, 0, 250, 380, 25, 300), glass(13, 380, 250, 260, 25, 100), glass(15, 30, 180, 80, 20, 150),
-    glass(16, 250, 170, 80, 20, 50), glass(17, 330, 275, 25, 133, 50), glass(18, 200, 275, 25, 133, 300),
+    glass(12, 0, 250, 380, 25, 100), glass(13, 380, 250, 260, 25, 100), glass(15, 30, 180, 80, 20, 200),
+    glass(16, 250, 170, 80, 20, 50), glass(17, 330, 275, 25, 133, 20), glass(18, 200, 275, 25, 133, 300),
 };
 constexpr EnemyPlacement ENEMIES_17[] = {
     {0, ENEMY_LAUNCHARD, 5000, 20, 300, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 620, 170},
