@@ -35,20 +35,22 @@ constexpr EnemyPlacement ENEMIES_9[] = {
 constexpr RoomDefinition ROOM_9 = {
     9, {300, 300}, {300, 300}, 1, {8, 5, 0, 8, 0, 6, 6, 0}, SOUND_STAGE_MUSIC, OBJECTS_9, ENEMIES_9};
 
-// 10: a lake below and a chain of glass ledges across it, each cracking under vu's feet: she runs
-// down one way and back the other for the orbs while six ショットン aim at her, and needs a footing
-// to reach the ledge of the gate.
+// 10: a lake below and a chain of glass ledges across it, each cracking under vu's feet, and six
+// ショットン standing in two knots of three by the ceiling: one ゴーストタン set in the middle of a
+// knot breaks all three before they fire, and vu waits on the sturdy first ledge until they have
+// gone quiet; then she runs the chain down and back for the orbs, and two footings are the stairs
+// up to the ledge of the gate. The スウジ, ファイアール and ビリガー are red herrings.
 constexpr ObjectPlacement OBJECTS_10[] = {
     glass(10, 0, 80, 120, 20, 300), glass(11, 150, 190, 100, 20, 50), glass(12, 300, 230, 100, 20, 50),
     glass(13, 450, 270, 100, 20, 50), glass(14, 560, 330, 80, 20, 50), glass(15, 390, 345, 100, 20, 50),
-    glass(16, 230, 350, 100, 20, 50), glass(17, 70, 350, 100, 20, 50), glass(18, 0, 230, 60, 20, 100),
+    glass(16, 230, 350, 100, 20, 50), glass(17, 70, 350, 100, 20, 50), glass(18, 0, 170, 60, 20, 100),
     lake(19, 390),
     orb(20, 200, 160), orb(21, 350, 200), orb(22, 500, 240), orb(23, 440, 315), orb(24, 280, 320),
-    gate(90, 30, 195),
+    gate(90, 30, 135),
 };
 constexpr EnemyPlacement ENEMIES_10[] = {
-    {0, ENEMY_SHOTTON, 100, 600, 40}, {1, ENEMY_SHOTTON, 100, 320, 40}, {2, ENEMY_SHOTTON, 100, 90, 150},
-    {3, ENEMY_SHOTTON, 100, 610, 200}, {4, ENEMY_SHOTTON, 100, 560, 110}, {5, ENEMY_SHOTTON, 100, 450, 40},
+    {0, ENEMY_SHOTTON, 100, 130, 15}, {1, ENEMY_SHOTTON, 100, 200, 15}, {2, ENEMY_SHOTTON, 100, 165, 70},
+    {3, ENEMY_SHOTTON, 100, 295, 15}, {4, ENEMY_SHOTTON, 100, 365, 15}, {5, ENEMY_SHOTTON, 100, 330, 70},
 };
 constexpr RoomDefinition ROOM_10 = {
     10, {25, 25}, {25, 25}, 5, {2, 6, 2, 0, 0, 3, 3, 0}, SOUND_STAGE_MUSIC, OBJECTS_10, ENEMIES_10};
