@@ -94,16 +94,17 @@ constexpr ObjectPlacement OBJECTS_109[] = {
 constexpr RoomDefinition ROOM_109 = {
     109, {25, 380}, {25, 380}, 8, {4, 0, 0, 4, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_109, {}};
 
-// 112: ヴェール again, with four ショットン posted on the ledges: vu sets her ghosts in the column
-// where it bobs to wear it down, shields herself from the turrets' slow shots, and waits out each
-// rush on the floor or up the steps on the high ledge, whichever is far from its height.
+// 112: ヴェール again, and no ground is safe from its rushes: it sweeps across at the height it
+// bobbed to, so vu keeps to the low ground while it is high and climbs her footing stairs to the
+// perch while it is low. Ghosts in its column wear it down and break the two ショットン posted
+// there; shields plug the muzzles of the other two, which aim at vu wherever she stops.
 constexpr ObjectPlacement OBJECTS_112[] = {
-    block(10, 70, 170, 100, 25), block(11, 0, 250, 70, 25), block(12, 70, 330, 70, 25),
-    block(13, 360, 100, 25, 170), block(14, 230, 60, 110, 20), block(15, 400, 330, 90, 25),
+    block(10, 0, 370, 470, 38), block(11, 170, 240, 80, 20), block(12, 0, 110, 90, 20),
+    block(13, 470, 170, 20, 200), block(14, 250, 40, 80, 20), block(15, 0, 200, 30, 170),
 };
 constexpr EnemyPlacement ENEMIES_112[] = {
-    {0, ENEMY_SHOTTON, 100, 285, 30}, {1, ENEMY_SHOTTON, 100, 445, 300}, {2, ENEMY_SHOTTON, 100, 330, 200},
-    {3, ENEMY_SHOTTON, 100, 500, 60},
+    {0, ENEMY_SHOTTON, 100, 290, 15}, {1, ENEMY_SHOTTON, 100, 15, 175}, {2, ENEMY_SHOTTON, 100, 610, 60},
+    {3, ENEMY_SHOTTON, 100, 610, 260},
     {10, BOSS_VEIL, 2000, 500, 300, {.param2 = 1, .param3 = 1, .random_timer = 50}},
 };
 constexpr RoomDefinition ROOM_112 = {
