@@ -96,15 +96,15 @@ constexpr RoomDefinition ROOM_109 = {
 
 // 112: ヴェール again, and no ground is safe from its rushes: it sweeps across at the height it
 // bobbed to, so vu keeps to the low ground while it is high and climbs her footing stairs to the
-// perch while it is low. Ghosts in its column wear it down and break the two ショットン posted
-// there; shields plug the muzzles of the other two, which aim at vu wherever she stops.
+// perch while it is low. Four ショットン hang from the ceiling and aim at vu wherever she stops
+// until shields plug their muzzles; ghosts in the corners of its column wear it down.
 constexpr ObjectPlacement OBJECTS_112[] = {
     block(10, 0, 370, 470, 38), block(11, 170, 240, 80, 20), block(12, 0, 110, 90, 20),
-    block(13, 470, 170, 20, 200), block(14, 250, 40, 80, 20), block(15, 0, 200, 30, 170),
+    block(13, 470, 170, 20, 200), block(14, 100, 0, 370, 8), block(15, 0, 200, 30, 170),
 };
 constexpr EnemyPlacement ENEMIES_112[] = {
-    {0, ENEMY_SHOTTON, 100, 290, 15}, {1, ENEMY_SHOTTON, 100, 15, 175}, {2, ENEMY_SHOTTON, 100, 610, 60},
-    {3, ENEMY_SHOTTON, 100, 610, 260},
+    {0, ENEMY_SHOTTON, 100, 130, 10}, {1, ENEMY_SHOTTON, 100, 230, 10}, {2, ENEMY_SHOTTON, 100, 330, 10},
+    {3, ENEMY_SHOTTON, 100, 430, 10},
     {10, BOSS_VEIL, 2000, 500, 300, {.param2 = 1, .param3 = 1, .random_timer = 50}},
 };
 constexpr RoomDefinition ROOM_112 = {
