@@ -101,7 +101,7 @@ constexpr RoomDefinition ROOM_109 = {
 // until shields plug their muzzles; ghosts in the corners of its column wear it down.
 constexpr ObjectPlacement OBJECTS_112[] = {
     block(10, 0, 370, 470, 38), block(11, 170, 240, 80, 20), block(12, 0, 110, 90, 20),
-    block(13, 470, 170, 20, 200), block(14, 100, 0, 370, 8), block(15, 0, 200, 30, 170),
+    block(13, 470, 170, 25, 200), block(14, 100, 0, 370, 20), block(15, 0, 200, 30, 170),
 };
 constexpr EnemyPlacement ENEMIES_112[] = {
     {0, ENEMY_SHOTTON, 100, 130, 10}, {1, ENEMY_SHOTTON, 100, 230, 10}, {2, ENEMY_SHOTTON, 100, 330, 10},
