@@ -29,11 +29,11 @@ constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 25, 190}};
 constexpr RoomDefinition ROOM_39 = {
     39, {25, 25}, {25, 25}, 4, {2, 3, 0, 0, 1, 2, 1, 2}, SOUND_STAGE_MUSIC, OBJECTS_39, ENEMIES_39};
 
-// 40: the monsters' road. On the right a tower of three rooms, thunder on top, fire in the
-// middle, water at the bottom, each with an orb and each needing its element in turn; on the
-// left three コルフィ roam, and the last three orbs and the gate lie up under the starting
-// ledge and along the ceiling, reached upside down after the one グラビール. ゴーストタン clear
-// the way.
+// 40: the monsters' road. Three コルフィ nest under the ledge she starts on, where she must
+// come back upside down at the end: a column of ゴーストタン there before they stir. On the
+// right a tower of three rooms, thunder on top, fire in the middle, water at the bottom, an
+// orb in each; the last orbs and the gate lie under the ledge and along the ceiling, reached
+// upside down after the one グラビール.
 constexpr ObjectPlacement OBJECTS_40[] = {
     gate(0, 40, 40),
     block(10, 130, 60, 250, 20),                                // where she starts
@@ -48,7 +48,7 @@ constexpr ObjectPlacement OBJECTS_40[] = {
     orb(33, 366, 150),
 };
 constexpr EnemyPlacement ENEMIES_40[] = {
-    {0, ENEMY_KORUFI, 100, 100, 330}, {1, ENEMY_KORUFI, 100, 250, 240}, {2, ENEMY_KORUFI, 100, 330, 350},
+    {0, ENEMY_KORUFI, 100, 160, 165}, {1, ENEMY_KORUFI, 100, 175, 175}, {2, ENEMY_KORUFI, 100, 190, 165},
 };
 constexpr RoomDefinition ROOM_40 = {
     40, {175, 25}, {175, 25}, 6, {0, 9, 0, 0, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_40, ENEMIES_40};
