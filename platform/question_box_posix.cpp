@@ -4,7 +4,7 @@
 #include "platform/kit.h"
 
 int ask_yes_no(const char* caption, const char* text) {
-    static const SDL_MessageBoxButtonData BUTTONS[] = {
+    static constexpr SDL_MessageBoxButtonData BUTTONS[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい (Yes)"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ (No)"},
     };

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "core/portable_math.h"
+
 double aim_angle(const Body& body) {
-    return std::atan2(world.player_y - body.y, world.player_x - body.x);
+    return portable_atan2(world.player_y - body.y, world.player_x - body.x);
 }
 
 double offset_aim_angle(const Body& body) {
-    return std::atan2(world.player_y + 8 - body.y, world.player_x + 8 - body.x);
+    return portable_atan2(world.player_y + 8 - body.y, world.player_x + 8 - body.x);
 }
 
 double ring_angle(int32_t t) {
@@ -24,8 +26,8 @@ double distance_to_heroine_squared(const Body& body) {
 
 void aim_step(Body& body, double speed) {
     const double a = aim_angle(body);
-    body.dx = speed * std::cos(a);
-    body.dy = speed * std::sin(a);
+    body.dx = speed * portable_cos(a);
+    body.dy = speed * portable_sin(a);
 }
 
 int to_pixel(double value) {

@@ -1,15 +1,14 @@
 // Helpers shared by the boss updates.
 #include "play/bosses.h"
 
-#include <cmath>
-
 #include "core/assets.h"
+#include "core/portable_math.h"
 #include "platform/kit.h"
 #include "play/aim.h"
 #include "play/shots.h"
 
 double charge_angle(const Enemy& e) {
-    return std::atan2(world.player_y + 8 - e.y - e.radius, world.player_x + 8 - e.x - e.radius);
+    return portable_atan2(world.player_y + 8 - e.y - e.radius, world.player_x + 8 - e.x - e.radius);
 }
 
 void hold_in_height(Enemy& e) {
@@ -22,8 +21,8 @@ void hold_in_height(Enemy& e) {
 
 void set_ring_orb(Projectile& shot, int32_t t) {
     const double r = ring_angle(t);
-    launch_shot(shot, SHOT_KORU1, world.player_x + 200 * std::cos(r), world.player_y + 200 * std::sin(r), 0,
-                0);
+    launch_shot(shot, SHOT_KORU1, world.player_x + 200 * portable_cos(r),
+                world.player_y + 200 * portable_sin(r), 0, 0);
 }
 
 void drop_bolt(Projectile& shot, double x, double dx, int32_t harmless_frames) {

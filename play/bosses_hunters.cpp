@@ -1,8 +1,7 @@
 // The bosses that hunt the heroine down: オウセンカ, 死神ゴッド, リタルジオ and
 // ワタバチバチ.
-#include <cmath>
-
 #include "core/counters.h"
+#include "core/portable_math.h"
 #include "platform/kit.h"
 #include "play/aim.h"
 #include "play/bosses.h"
@@ -34,7 +33,7 @@ void update_ousenka(Enemy& e) {
             e.param2 = random_int(360);
             // The random turn is added in radians: the heading is simply random.
             const double heading = b + e.param2;
-            launch_shot(shot, SHOT_GEAR, e.x, e.y, 2 * std::cos(heading), 2 * std::sin(heading));
+            launch_shot(shot, SHOT_GEAR, e.x, e.y, 2 * portable_cos(heading), 2 * portable_sin(heading));
             return;
         }
         if (e.param1 >= OUSENKA_BURST) {
@@ -55,8 +54,8 @@ void update_shinigami_god(Enemy& e) {
     e.param1 += 1;
     if (e.param1 > 40) {
         const double c = offset_aim_angle(e);
-        e.dx = 2 * std::cos(c);
-        e.dy = 2 * std::sin(c);
+        e.dx = 2 * portable_cos(c);
+        e.dy = 2 * portable_sin(c);
     }
     if (e.param1 > 90) e.param1 = 0;
 }
@@ -75,8 +74,8 @@ void update_ritarujio(Enemy& e) {
     Projectile* shot = first_free_projectile();
     if (shot && e.timer % 5 == 0 && e.param2 == 1) {
         const double a = aim_angle(e);
-        const double dx = 2 * std::cos(a) + random_int(10) * 0.1 - 0.5;
-        const double dy = 2 * std::sin(a) + random_int(10) * 0.1 - 0.5;
+        const double dx = 2 * portable_cos(a) + random_int(10) * 0.1 - 0.5;
+        const double dy = 2 * portable_sin(a) + random_int(10) * 0.1 - 0.5;
         launch_shot(*shot, SHOT_SPEEDING_SHELL, e.x - 80, e.y, dx, dy);
     }
 }

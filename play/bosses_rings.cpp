@@ -1,8 +1,7 @@
 // コルフィゼータ, ヨタ and アガナサク: bosses whose attack timer runs a cycle that
 // ends in a volley, with the attack drawn anew for each cycle.
-#include <cmath>
-
 #include "core/assets.h"
+#include "core/portable_math.h"
 #include "platform/kit.h"
 #include "play/aim.h"
 #include "play/bosses.h"
@@ -119,8 +118,8 @@ void update_korufi_zeta(Enemy& e) {
     Projectile* shot = first_free_projectile();
     if (shot && volley_frame(e, 180)) {
         const double a = aim_angle(e);
-        launch_shot(*shot, korufi_zeta_kind(e.param3), e.x - (20 * e.param1 - 20), e.y, 20 * std::cos(a),
-                    20 * std::sin(a));
+        launch_shot(*shot, korufi_zeta_kind(e.param3), e.x - (20 * e.param1 - 20), e.y, 20 * portable_cos(a),
+                    20 * portable_sin(a));
     }
 }
 

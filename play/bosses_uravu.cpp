@@ -1,8 +1,7 @@
 // 裏vu, the last boss: sixteen attack modes in three phases by hit points, each
 // mode shown by the apparition of an ordinary enemy.
-#include <cmath>
-
 #include "core/assets.h"
+#include "core/portable_math.h"
 #include "platform/kit.h"
 #include "play/aim.h"
 #include "play/bosses.h"
@@ -36,8 +35,8 @@ using UravuAttack = void (*)(Enemy& e, Projectile& shot);
 void aimed_box_shot(Enemy& e, Projectile& shot, double distance, double speed) {
     const double r = ring_angle(e.param2);
     const double a = aim_angle(e);
-    launch_shot(shot, SHOT_SMALL_BOX, e.x + distance * std::cos(r), e.y + distance * std::sin(r),
-                speed * std::cos(a), speed * std::sin(a));
+    launch_shot(shot, SHOT_SMALL_BOX, e.x + distance * portable_cos(r), e.y + distance * portable_sin(r),
+                speed * portable_cos(a), speed * portable_sin(a));
 }
 
 void near_box_shot(Enemy& e, Projectile& shot) {
@@ -78,7 +77,7 @@ void spinning_uchi(Enemy& e, Projectile& shot, int32_t extra_speed) {
     const double r = ring_angle(e.param2);
     const double x = e.x + random_int(100) - 50;
     const double y = e.y + random_int(100) - 50;
-    launch_shot(shot, SHOT_UCHI, x, y, 5 * std::cos(r), 5 * std::sin(r));
+    launch_shot(shot, SHOT_UCHI, x, y, 5 * portable_cos(r), 5 * portable_sin(r));
     shot.param5 = extra_speed;
 }
 
@@ -95,9 +94,9 @@ void draw_in_suuji(Enemy& e, Projectile&) {
     NuikaSlots& n = world.nuika;
     for (int i = 0; i < NUIKA_SLOT_COUNT; i++) {
         if (n.x[i] == EMPTY_SLOT || n.kind[i] != NUIKA_SUUJI) continue;
-        const double angle = std::atan2(n.y[i] + 25 - e.y, n.x[i] + 25 - e.x);
-        n.x[i] = static_cast<int32_t>(n.x[i] - 15 * std::cos(angle));
-        n.y[i] = static_cast<int32_t>(n.y[i] - 15 * std::sin(angle));
+        const double angle = portable_atan2(n.y[i] + 25 - e.y, n.x[i] + 25 - e.x);
+        n.x[i] = static_cast<int32_t>(n.x[i] - 15 * portable_cos(angle));
+        n.y[i] = static_cast<int32_t>(n.y[i] - 15 * portable_sin(angle));
     }
 }
 
@@ -132,8 +131,8 @@ void standing_bolt(Enemy&, Projectile& shot) {
 // The x angle turns three times as fast as the y angle, so successive orbs trace
 // a figure around the boss rather than a circle.
 void figure_orb(Enemy& e, Projectile& shot, ShotKind kind) {
-    const double x = e.x + 200 * std::cos(3 * (e.param2 - 180) * RING_STEP);
-    launch_shot(shot, kind, x, e.y + 200 * std::sin(ring_angle(e.param2)), 0, 0);
+    const double x = e.x + 200 * portable_cos(3 * (e.param2 - 180) * RING_STEP);
+    launch_shot(shot, kind, x, e.y + 200 * portable_sin(ring_angle(e.param2)), 0, 0);
 }
 
 void homing_figure(Enemy& e, Projectile& shot) {

@@ -1,6 +1,5 @@
 // The bosses of the early chapters: ペジョン, グロウ, ヴェール, ガーゴイル and ハガネイヌ.
-#include <cmath>
-
+#include "core/portable_math.h"
 #include "platform/kit.h"
 #include "play/aim.h"
 #include "play/bosses.h"
@@ -104,7 +103,7 @@ void update_haganeinu(Enemy& e) {
     if (e.timer > 200 - e.param1) halt(e);
     if (e.timer == 230 - e.param1) {
         e.timer = 0;
-        e.aux1 = 6 * std::cos(b);
-        e.aux2 = 6 * std::sin(b);
+        e.aux1 = 6 * portable_cos(b);
+        e.aux2 = 6 * portable_sin(b);
     }
 }

@@ -1,7 +1,6 @@
 // The ordinary enemies: turrets, cannons, the spider, the dasher, the gear and
 // the standing types.
-#include <cmath>
-
+#include "core/portable_math.h"
 #include "platform/kit.h"
 #include "play/aim.h"
 #include "play/enemies_types.h"
@@ -46,8 +45,8 @@ void update_shotton(Enemy& e) {
     Projectile* shot = first_free_projectile();
     if (shot && e.timer == 200) {
         const double a = aim_angle(e);
-        launch_shot(*shot, SHOT_GUN, e.x + 25 * std::cos(a), e.y + 25 * std::sin(a), std::cos(a),
-                    std::sin(a));
+        launch_shot(*shot, SHOT_GUN, e.x + 25 * portable_cos(a), e.y + 25 * portable_sin(a), portable_cos(a),
+                    portable_sin(a));
     }
 }
 
@@ -75,8 +74,8 @@ void update_korufi(Enemy& e) {
     e.radius = 25;
     if (e.param1 == 0 && distance_to_heroine_squared(e) < 113 * 113) {
         e.param1 = 1;
-        e.dx = 5 * std::cos(a);
-        e.dy = 5 * std::sin(a);
+        e.dx = 5 * portable_cos(a);
+        e.dy = 5 * portable_sin(a);
     }
     e.dx /= 1.1;
     e.dy /= 1.1;

@@ -2,8 +2,7 @@
 // flames, the knife blade, the lightning bolt and the bursting shell.
 #include "play/shots_kinds.h"
 
-#include <cmath>
-
+#include "core/portable_math.h"
 #include "platform/kit.h"
 #include "play/aim.h"
 #include "play/shots.h"
@@ -38,11 +37,11 @@ void scatter_grains(const Projectile& shell) {
         const int d2 = random_int(360);
         const int s1 = random_int(30);
         const int s2 = random_int(30);
-        double dx = std::cos(d1 * DEGREE) * s1 * 0.1;
-        double dy = std::sin(d2 * DEGREE) * s2 * 0.1;
+        double dx = portable_cos(d1 * DEGREE) * s1 * 0.1;
+        double dy = portable_sin(d2 * DEGREE) * s2 * 0.1;
         if (dx < 0.5 && dy < 0.5) {
-            dx = -std::cos(a);
-            dy = -std::sin(a);
+            dx = -portable_cos(a);
+            dy = -portable_sin(a);
         }
         launch_shot(grain, SHOT_GRAIN, shell.x, shell.y, dx, dy);
         made += 1;

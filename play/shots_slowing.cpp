@@ -1,8 +1,7 @@
 // Shot kinds that spin or slow down first and then launch at the heroine: ウチ,
 // アイス and the seven コル kinds.
-#include <cmath>
-
 #include "core/counters.h"
+#include "core/portable_math.h"
 #include "platform/kit.h"
 #include "play/aim.h"
 #include "play/shots_kinds.h"
@@ -13,8 +12,8 @@ constexpr int32_t LAUNCH_AGE = 50;
 
 // A heading whose x and y follow two separately drawn angles, in degrees.
 void set_split_heading(Projectile& p, double angle_x, double angle_y, double speed_x, double speed_y) {
-    p.dx = std::cos(angle_x * DEGREE) * speed_x;
-    p.dy = std::sin(angle_y * DEGREE) * speed_y;
+    p.dx = portable_cos(angle_x * DEGREE) * speed_x;
+    p.dy = portable_sin(angle_y * DEGREE) * speed_y;
 }
 
 // Re-aims at `speed` while the heroine is within `reach`, at most `limit` times.

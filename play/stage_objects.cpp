@@ -1,11 +1,11 @@
 #include "play/stage_objects.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/assets.h"
 #include "core/counters.h"
 #include "core/picture_slots.h"
+#include "core/portable_math.h"
 #include "core/world.h"
 #include "platform/kit.h"
 #include "play/collision.h"
@@ -122,8 +122,8 @@ void advance_swing(StageObject& o) {
     o.timer += 1;
     if (o.timer >= SWING_CYCLE) o.timer = 0;
     const double angle = o.timer * DEGREE;
-    o.x += std::cos(angle) * o.param1;
-    o.y += std::sin(angle) * o.param2;
+    o.x += portable_cos(angle) * o.param1;
+    o.y += portable_sin(angle) * o.param2;
     stretch_over(o, rock_texture());
 }
 
@@ -145,7 +145,7 @@ void advance_lake(StageObject& o) {
     for (int32_t left = 0; left < SCREEN_W; left += LAKE_COLUMN) {
         set_clip_rect(left, 0, left + LAKE_COLUMN, SCREEN_H);
         const double wave = (left / LAKE_COLUMN + o.timer / LAKE_WAVE_FRAMES) * LAKE_WAVE_STEP;
-        const int top = truncate(std::cos(wave) * LAKE_WAVE_HEIGHT + o.y);
+        const int top = truncate(portable_cos(wave) * LAKE_WAVE_HEIGHT + o.y);
         stretch(gimmick(OBJ_LAKE, 0), o.x, top, o.x + o.width, o.y + o.height);
     }
     set_clip_rect(0, 0, SCREEN_W, SCREEN_H);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test (unit, runner, end-to-end), once as released and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer, checks the layout
-# (clang-format), builds the Windows release and proves it under Wine, then the
-# monkey soak under the sanitizers and each fuzz target for a minute. Fails on
-# any failure.
+# once under AddressSanitizer and UndefinedBehaviorSanitizer, checks the
+# conventions (clang-format's layout, clang-tidy's names), builds the Windows
+# release and proves it under Wine, then the monkey soak under the sanitizers
+# and each fuzz target for a minute. Fails on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
@@ -26,8 +26,10 @@ run_suite() {
     (cd "$build" && ctest --output-on-failure -j "$jobs")
 }
 
-timed "layout" "$here/check_style.sh"
 timed "build and tests" run_suite "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# After the build: set-up has installed clang-format and clang-tidy, and the
+# names check reads the build's compile commands.
+timed "layout and names" "$here/check_style.sh" --names "$root/build-test"
 # The Windows build, proved under Wine against the build just tested. The
 # libraries it needs are built once and cached (see scripts/build-windows.sh).
 timed "windows build" "$here/build-windows.sh" "$root/build-test"

@@ -36,7 +36,7 @@ int main() {
     const int small = create_font(nullptr, 16, 4, FONT_DEFAULT);
     const int main_font = create_font("ＭＳ 明朝", 32, 6, FONT_DEFAULT);
     const int edged = create_font("ＭＳ 明朝", 32, 6, FONT_ANTIALIASED_EDGE);
-    const char* const ITEMS[] = {"開始", "読込", "記録", "調節", "終了"};
+    constexpr const char* ITEMS[] = {"開始", "読込", "記録", "調節", "終了"};
 
     auto frame = [&](int n) {
         clear_screen();

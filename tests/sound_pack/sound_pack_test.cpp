@@ -80,67 +80,67 @@ class SoundPack : public ::testing::Test {
     static void SetUpTestSuite() {
         std::string folder = (fs::temp_directory_path() / "nuika-sound-pack-XXXXXX").string();
         ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        dir_ = new fs::path(folder);
+        pack_dir = new fs::path(folder);
         auto start = std::chrono::steady_clock::now();
         std::string error;
-        written_ = write_sound_pack(folder, &error);
+        pack_written = write_sound_pack(folder, &error);
         auto written = std::chrono::steady_clock::now();
-        EXPECT_TRUE(written_) << error;
-        tracks_ = new std::vector<HeardTrack>;
+        EXPECT_TRUE(pack_written) << error;
+        heard_tracks = new std::vector<HeardTrack>;
         for (const Song* song : {safe_zone_song(), stage_song(), boss_song(), heavy_battle_song(),
                                  little_devil_song(), ending_gallery_song(), night_road_song()}) {
             HeardTrack track;
             track.song = song;
-            if (written_ && !hear(path(song->file_name), &track, &error)) ADD_FAILURE() << error;
+            if (pack_written && !hear(path(song->file_name), &track, &error)) ADD_FAILURE() << error;
             const MusicFigures& f = track.figures;
             std::printf(
                 "%s: %.1f s, %.1f LUFS, %.1f %% below 150 Hz, %.1f %% above 4 kHz, width %.3f, longest dip "
                 "%.1f s\n",
                 song->file_name, f.seconds, f.loudness, 100 * f.low_share, 100 * f.high_share, f.width,
                 f.longest_dip);
-            tracks_->push_back(std::move(track));
+            heard_tracks->push_back(std::move(track));
         }
         auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
         std::printf("sound pack written in %.1f s, its music decoded and measured in %.1f s\n",
                     seconds(start, written), seconds(written, std::chrono::steady_clock::now()));
     }
     static void TearDownTestSuite() {
-        fs::remove_all(*dir_);
-        delete dir_;
-        delete tracks_;
+        fs::remove_all(*pack_dir);
+        delete pack_dir;
+        delete heard_tracks;
     }
-    void SetUp() override { ASSERT_TRUE(written_); }
+    void SetUp() override { ASSERT_TRUE(pack_written); }
 
-    static fs::path path(const char* name) { return *dir_ / name; }
+    static fs::path path(const char* name) { return *pack_dir / name; }
     static const HeardTrack& track(const char* name) {
-        for (const HeardTrack& t : *tracks_) {
+        for (const HeardTrack& t : *heard_tracks) {
             if (std::string(t.song->file_name) == name) return t;
         }
         throw std::out_of_range(name);
     }
 
-    static fs::path* dir_;
-    static bool written_;
-    static std::vector<HeardTrack>* tracks_;
+    static fs::path* pack_dir;
+    static bool pack_written;
+    static std::vector<HeardTrack>* heard_tracks;
 };
 
-fs::path* SoundPack::dir_ = nullptr;
-bool SoundPack::written_ = false;
-std::vector<HeardTrack>* SoundPack::tracks_ = nullptr;
+fs::path* SoundPack::pack_dir = nullptr;
+bool SoundPack::pack_written = false;
+std::vector<HeardTrack>* SoundPack::heard_tracks = nullptr;
 
 TEST_F(SoundPack, WritesEveryFileOfTheSoundTableAndNothingElse) {
     for (const char* name : SOUND_TABLE) EXPECT_GT(fs::file_size(path(name)), 1000u) << name;
     for (int i = 0; i < action_sound_count(); i++) EXPECT_TRUE(fs::exists(path(action_sound_name(i))));
-    EXPECT_EQ(std::distance(fs::directory_iterator(*dir_), fs::directory_iterator()),
+    EXPECT_EQ(std::distance(fs::directory_iterator(*pack_dir), fs::directory_iterator()),
               std::size(SOUND_TABLE) + action_sound_count());
-    const std::string not_a_folder = (*dir_ / "声.wav" / "").string();
+    const std::string not_a_folder = (*pack_dir / "声.wav" / "").string();
     std::string error;
     EXPECT_FALSE(write_sound_pack(not_a_folder, &error));
     EXPECT_FALSE(error.empty());
 }
 
 TEST_F(SoundPack, MusicDecodesGaplesslyToExactlyItsLoop) {
-    for (const HeardTrack& track : *tracks_) {
+    for (const HeardTrack& track : *heard_tracks) {
         SCOPED_TRACE(track.song->file_name);
         std::vector<NoteEvent> events;
         int steps = 0;
@@ -165,7 +165,7 @@ TEST_F(SoundPack, MusicDecodesGaplesslyToExactlyItsLoop) {
 // Boomy on headphones and thin on small speakers is what these catch; a quiet stretch is
 // what a track falling back to a soft intro every loop sounds like.
 TEST_F(SoundPack, MusicIsMixedWithTopEndAndWithoutDips) {
-    for (const HeardTrack& track : *tracks_) {
+    for (const HeardTrack& track : *heard_tracks) {
         SCOPED_TRACE(track.song->file_name);
         const MusicFigures& f = track.figures;
         EXPECT_LE(f.low_share, 0.35);
@@ -176,7 +176,7 @@ TEST_F(SoundPack, MusicIsMixedWithTopEndAndWithoutDips) {
 
 TEST_F(SoundPack, MusicTracksAreEquallyLoudAsPlayed) {
     double quietest = 0, loudest = -100;
-    for (const HeardTrack& track : *tracks_) {
+    for (const HeardTrack& track : *heard_tracks) {
         // The game plays the first ending at volume 90 of 255 (the mixer's square-root
         // scale); its file is mastered hotter to make up for it.
         const bool turned_down = std::string(track.song->file_name) == "終わりに備えて.mp3";

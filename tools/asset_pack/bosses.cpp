@@ -11,7 +11,7 @@ namespace {
 // 裏vu: the heroine's shadow double, twelve times her size, in a dark aura.
 void uravu(cairo_t* cr, int frame) {
     glow(cr, 0, 0, 130, hex(0x8a20c0), 0.55);
-    static const double STRIDE[4] = {0, 1, 0, -1};
+    static constexpr double STRIDE[4] = {0, 1, 0, -1};
     VuLook look;
     look.dark = true;
     look.stride = STRIDE[frame];
@@ -465,7 +465,7 @@ void paint_waking_bud(const PictureJob& job) {
 }
 
 const CreatureEntry* boss_creature(int type) {
-    static const CreatureEntry ENTRIES[] = {
+    static constexpr CreatureEntry ENTRIES[] = {
         {BOSS_URAVU, 130, uravu},
         {BOSS_PEJON, 80, pejon},
         {BOSS_GUROU, 80, gurou},

@@ -245,7 +245,7 @@ void hakomaster(cairo_t* cr, int frame) {
 
 // Ordinary creatures by type; bosses come from bosses.cpp through the same table.
 const CreatureEntry* ordinary_creature(int type) {
-    static const CreatureEntry ENTRIES[] = {
+    static constexpr CreatureEntry ENTRIES[] = {
         {ENEMY_SHOTTON, 25, shotton},
         {ENEMY_LAUNCHARD, 25, launchard},
         {ENEMY_KARYUU, 20, karyuu},

@@ -138,7 +138,7 @@ void draw_vu(cairo_t* cr, const VuLook& look) {
 // Four walking frames: stand, right foot forward, passing (lifted), left forward.
 void paint_heroine_walk(const PictureJob& job) {
     static const double STRIDE[4] = {0, 1, 0, -1};
-    static const double BOB[4] = {0, 0, 0.6, 0};
+    static constexpr double BOB[4] = {0, 0, 0.6, 0};
     VuLook look;
     look.element = job.variant;
     look.stride = STRIDE[job.frame];
@@ -279,7 +279,7 @@ void shocked(cairo_t* cr, int f) {
     digits.fill = hex(0x7ff0ff);
     digits.edge = hex(0x103040);
     digits.edge_px = 0.8;
-    static const char* NUMBERS[4] = {"1", "2", "3", "4"};
+    static constexpr const char* NUMBERS[4] = {"1", "2", "3", "4"};
     for (int i = 0; i < 4 && f < 4; i++) {
         const double a = i * M_PI / 2 + f * 0.6;
         letter(cr, NUMBERS[(i + f) % 4], 9.5 * std::cos(a), -8 + 7 * std::sin(a), digits);
@@ -439,7 +439,7 @@ void paint_heroine_failure(const PictureJob& job) {
 void paint_clear_banner(const PictureJob& job) {
     cairo_t* cr = job.cr;
     const int f = job.frame;
-    static const char* LETTERS[3] = {"ク", "リ", "ア"};
+    static constexpr const char* LETTERS[3] = {"ク", "リ", "ア"};
     const double cx = job.width / 2.0, cy = job.height / 2.0;
     const double plate_w = 300, plate_h = 100;
     const auto plate = [&] {

@@ -102,7 +102,7 @@ void icon_emblem(cairo_t* cr, int element, double c) {
 
 // A round badge in the element's colour; grey with a sparkle for none.
 void paint_element_icon(const PictureJob& job) {
-    static const uint32_t COLOURS[4] = {0x8a8aa0, 0xe4532e, 0xe8b820, 0x2f86e0};
+    static constexpr uint32_t COLOURS[4] = {0x8a8aa0, 0xe4532e, 0xe8b820, 0x2f86e0};
     cairo_t* cr = job.cr;
     const double c = job.width / 2.0;
     circle_path(cr, c, c, c - 2);

@@ -104,7 +104,7 @@ void number_shield(cairo_t* cr, int frame) {
     cairo_close_path(cr);
     set_colour(cr, EMBLEM);
     emblem_fill(cr, base);
-    static const char* DIGITS[4] = {"1", "2", "3", "4"};
+    static constexpr const char* DIGITS[4] = {"1", "2", "3", "4"};
     Lettering digit;
     digit.size = 22;
     digit.fill = darker(base, 0.35);

@@ -3,12 +3,12 @@
 #include "pack_version.h"
 
 const char* part_name(PackPart part) {
-    static const char* const NAMES[PART_COUNT] = {"pictures", "sounds", "previews"};
+    static constexpr const char* NAMES[PART_COUNT] = {"pictures", "sounds", "previews"};
     return NAMES[part];
 }
 
 const char* part_version(PackPart part) {
-    static const char* const VERSIONS[PART_COUNT] = {PICTURES_VERSION, SOUNDS_VERSION, PREVIEWS_VERSION};
+    static constexpr const char* VERSIONS[PART_COUNT] = {PICTURES_VERSION, SOUNDS_VERSION, PREVIEWS_VERSION};
     return VERSIONS[part];
 }
 

@@ -127,7 +127,8 @@ void knife(cairo_t* cr, double, int) {
 // mark per behaviour; コル2, 4 and 5 wear the water, thunder and fire colours
 // of the failures they cause.
 void koru(cairo_t* cr, double c, int frame) {
-    static const uint32_t COLOURS[7] = {0x9a5ae0, 0x3a9af0, 0x4ab84a, 0xf0d030, 0xe8402a, 0xf08a2a, 0xe050b0};
+    static constexpr uint32_t COLOURS[7] = {0x9a5ae0, 0x3a9af0, 0x4ab84a, 0xf0d030,
+                                            0xe8402a, 0xf08a2a, 0xe050b0};
     const Rgb colour = hex(COLOURS[frame]);
     if (frame == 4) {
         star_path(cr, c, c, 17, 12, 8, 0);  // the mine has spikes
@@ -139,7 +140,7 @@ void koru(cairo_t* cr, double c, int frame) {
     mark.fill = hex(0xffffff);
     mark.edge = darker(colour, 0.5);
     mark.edge_px = 1;
-    static const char* MARKS[7] = {"1", "2", "3", "4", "5", "6", "7"};
+    static constexpr const char* MARKS[7] = {"1", "2", "3", "4", "5", "6", "7"};
     letter(cr, MARKS[frame], c, c + 1, mark);
 }
 

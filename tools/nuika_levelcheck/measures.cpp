@@ -31,12 +31,6 @@ bool same_input(const HeldInput& a, const HeldInput& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-std::vector<HeldInput> script_inputs(const Script& script) {
-    std::vector<HeldInput> inputs;
-    for (const ScriptStep& step : script.steps) inputs.insert(inputs.end(), step.frames, step.input);
-    return inputs;
-}
-
 // Where a room's frames lie in the recorded run: from its first frame to the
 // frame its clear ended (exclusive), and the first frame of its clear sequence.
 struct RoomSpan {
@@ -175,16 +169,13 @@ RoomFigures* room_of(StageFigures& figures, int32_t room) {
 void measure_luck(const Script& script, const LabSettings& settings, const std::vector<HeldInput>& inputs,
                   StageFigures& figures) {
     for (unsigned seed : settings.seeds) {
-        const int32_t broken = play({script.room, seed, script.sets}, inputs, {}).broken_room(script.room);
+        const int32_t broken = room_broken_by_seed(script, inputs, seed);
         if (broken < 0) continue;
         figures.seeds_broken.push_back(seed);
         if (RoomFigures* room = room_of(figures, broken)) room->seeds_broken.push_back(seed);
     }
     for (int shift = 1; shift <= settings.max_shift; shift++) {
-        std::vector<HeldInput> shifted(static_cast<size_t>(shift), HeldInput{});
-        shifted.insert(shifted.end(), inputs.begin(), inputs.end());
-        const int32_t broken =
-            play({script.room, script.seed, script.sets}, shifted, {}).broken_room(script.room);
+        const int32_t broken = room_broken_by_shift(script, inputs, shift);
         if (broken < 0) continue;
         figures.shifts_broken.push_back(shift);
         if (RoomFigures* room = room_of(figures, broken)) room->shifts_broken.push_back(shift);
@@ -192,6 +183,22 @@ void measure_luck(const Script& script, const LabSettings& settings, const std::
 }
 
 }  // namespace
+
+std::vector<HeldInput> script_inputs(const Script& script) {
+    std::vector<HeldInput> inputs;
+    for (const ScriptStep& step : script.steps) inputs.insert(inputs.end(), step.frames, step.input);
+    return inputs;
+}
+
+int32_t room_broken_by_seed(const Script& script, const std::vector<HeldInput>& inputs, unsigned seed) {
+    return play({script.room, seed, script.sets}, inputs, {}).broken_room(script.room);
+}
+
+int32_t room_broken_by_shift(const Script& script, const std::vector<HeldInput>& inputs, int shift) {
+    std::vector<HeldInput> shifted(static_cast<size_t>(shift), HeldInput{});
+    shifted.insert(shifted.end(), inputs.begin(), inputs.end());
+    return play({script.room, script.seed, script.sets}, shifted, {}).broken_room(script.room);
+}
 
 int RoomFigures::placements() const {
     int total = 0;

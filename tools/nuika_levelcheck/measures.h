@@ -50,6 +50,15 @@ struct LabSettings {
     long boss_wait = 3600;  // idle frames after the last placement in a boss room
 };
 
+// The script's steps as one input a frame.
+std::vector<HeldInput> script_inputs(const Script& script);
+
+// The room in which the stage's replay stops short when played with another
+// seed, or started `shift` idle frames late; -1 when it still completes.
+// The kit must be running.
+int32_t room_broken_by_seed(const Script& script, const std::vector<HeldInput>& inputs, unsigned seed);
+int32_t room_broken_by_shift(const Script& script, const std::vector<HeldInput>& inputs, int shift);
+
 // Every input change of the frames in [begin, end) moved one frame earlier and
 // one later; a one-frame press moves whole instead of vanishing. Returns the
 // variants, each a copy of inputs.

@@ -44,7 +44,7 @@ bool write_loop_tag(lame_global_flags* lame, std::vector<uint8_t>* mp3, std::str
         *error = "LAME wrote no tag frame";
         return false;
     }
-    static const uint8_t MARK[4] = {'L', 'A', 'M', 'E'};
+    static constexpr uint8_t MARK[4] = {'L', 'A', 'M', 'E'};
     size_t at = static_cast<size_t>(std::search(tag, tag + size, MARK, MARK + 4) - tag);
     if (at + 36 > size) {
         *error = "no LAME extension in the tag frame";

@@ -65,7 +65,7 @@ std::vector<std::string> split(const char* text) {
 
 // Reads "C", "F#", "Bb" at text[at]; -1 when there is no note letter.
 int read_pitch_class(const std::string& text, size_t* at) {
-    static const int LETTER[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    static constexpr int LETTER[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (*at >= text.size() || text[*at] < 'A' || text[*at] > 'G') return -1;
     int pc = LETTER[text[*at] - 'A'];
     ++*at;
@@ -277,7 +277,7 @@ bool sequence_line(const Song& song, const Section& section, const Line& line,
         const std::string* token = &tokens[s % n];
         Step step;
         if (is_drum(voice)) {
-            static const char* const HITS = "oxX";
+            static constexpr const char* HITS = "oxX";
             const char* hit = std::strchr(HITS, (*token)[0]);
             if (!hit && *token != "." && *token != "-") {
                 *error = "unknown drum step \"" + *token + "\"";
