@@ -90,21 +90,21 @@ TEST(BossReplays, ASuujiSwallowsTheShotsAimedAtVu) {
     const RunnerResult r = run_runner("--input '" + replay_file("room6_suuji_shield.txt") +
                                       "' --trace trace.jsonl --trace-tables");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(json_value(r.out, "frames"), "1343");
+    EXPECT_EQ(json_value(r.out, "frames"), "1337");
     EXPECT_EQ(json_value(r.out, "outcome"), "0");
     EXPECT_EQ(json_value(r.out, "player_x"), "25");
     expect_golden_end_state("room6_suuji_shield.txt", r.out);
 
-    // A shot that vanishes within reach of the スウジ (centre 125, 375; shot radius
-    // 5 + 25) was swallowed; none gets past it towards her.
-    constexpr double SUUJI_X = 125, SUUJI_Y = 375, REACH = 30 + 6;
+    // A shot that vanishes within reach of the スウジ (centre 33, 327; shot radius
+    // 5 + 25) was swallowed; none gets past it down towards her.
+    constexpr double SUUJI_X = 33, SUUJI_Y = 327, REACH = 30 + 6;
     std::map<std::string, std::string> last_seen;  // shot index -> its record
     int swallowed = 0;
     for (const std::string& line : lines_of(dir.read("trace.jsonl"))) {
         std::map<std::string, std::string> seen;
         for (const std::string& shot : table_records(line, "shots")) {
             seen[json_value(shot, "index")] = shot;
-            EXPECT_GT(number(shot, "x"), SUUJI_X) << json_value(line, "frame");
+            EXPECT_LT(number(shot, "y"), SUUJI_Y) << json_value(line, "frame");
         }
         for (const auto& [index, shot] : last_seen) {
             if (seen.count(index)) continue;

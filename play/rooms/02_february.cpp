@@ -14,13 +14,14 @@ constexpr ObjectPlacement OBJECTS_0[] = {
 constexpr RoomDefinition ROOM_0 = {
     0, {50, 50}, {100, 100}, 3, {9, 0, 0, 0, 0, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_0, {}};
 
-// 1: a swordsman floats in the only shaft down: a ghost set beside it, inside the shelf, clears the
-// way; one rock lifts vu to the high orb, the other over the wall before the gate.
+// 1: the first enemy. A swordsman guards the low passage to the gate, too low to jump it; a ghost
+// set beside it wears it down while vu fetches the orb on the bump. The rocks are a red herring:
+// only ghosts hurt enemies, and a rock in the passage is easily climbed.
 constexpr ObjectPlacement OBJECTS_1[] = {
-    gate(0, 580, 370), orb(1, 600, 60), orb(2, 310, 270), orb(3, 110, 320),
-    block(10, 0, 200, 280, 30), block(11, 340, 200, 300, 30), block(12, 430, 290, 30, 118),
+    gate(0, 600, 378), orb(1, 300, 110), orb(2, 180, 360), orb(3, 565, 392),
+    block(10, 0, 120, 380, 30), block(11, 150, 370, 60, 38), block(12, 420, 325, 220, 20),
 };
-constexpr EnemyPlacement ENEMIES_1[] = {{0, ENEMY_IKARUKENSHI, 100, 310, 215, {.param1 = 1}}};
+constexpr EnemyPlacement ENEMIES_1[] = {{0, ENEMY_IKARUKENSHI, 100, 520, 385, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_1 = {
     1, {50, 50}, {50, 50}, 3, {0, 5, 0, 2, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_1, ENEMIES_1};
 
@@ -62,7 +63,8 @@ constexpr RoomDefinition ROOM_101 = {
     101, {50, 350}, {50, 50}, 3, {8, 5, 0, 8, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_101, ENEMIES_101};
 
 // 103: ペジョン walks the floor beneath three glass ledges: ghosts set in its path wear it down,
-// while vu hops from ledge to ledge before the glass under her gives way.
+// while vu hops from ledge to ledge before the glass under her gives way. The rocks are a red
+// herring: glass does not hold them, and ペジョン walks through them.
 constexpr ObjectPlacement OBJECTS_103[] = {
     glass(10, 60, 200, 150, 25, 300), glass(11, 250, 160, 140, 25, 200), glass(12, 440, 200, 150, 25, 300),
 };

@@ -25,25 +25,27 @@ constexpr EnemyPlacement ENEMIES_5[] = {{0, ENEMY_LAUNCHARD, 5000, 610, 230}};
 constexpr RoomDefinition ROOM_5 = {
     5, {50, 350}, {50, 350}, 3, {5, 0, 3, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_5, ENEMIES_5};
 
-// 6: every kind has its part: thunder to take the orb in the bolt, fire for the orb in the flames,
-// footing up to the ledge and water to swim to the orb in the pool, while the two ショットン are
-// shielded off or ghosted.
+// 6: the flames lie against the bolt, so no single element crosses both: fire for the orb in the
+// flames, a footing in them to jump the bolt, and the pool, reached from a second footing, as a
+// lift up to the gate. ビリガー,
+// ghosts, shields, rocks and グラビール are red herrings; the ショットン are too slow for a moving vu.
 constexpr ObjectPlacement OBJECTS_6[] = {
-    block(10, 400, 210, 140, 25), block(11, 560, 290, 80, 25),
-    thunder(12, 150, 308, 30, 100),
+    block(10, 430, 120, 110, 25), block(11, 0, 250, 120, 25),
+    thunder(12, 400, 308, 30, 100),
     fire(13, 300, 383, 100, 25),
-    water(14, 470, 110, 60),
-    orb(20, 165, 390), orb(21, 350, 392), orb(22, 470, 110),
-    gate(90, 600, 255),
+    water(14, 560, 200, 90),
+    orb(20, 350, 392), orb(21, 415, 235), orb(22, 560, 200),
+    gate(90, 500, 80),
 };
 constexpr EnemyPlacement ENEMIES_6[] = {
-    {0, ENEMY_SHOTTON, 100, 620, 385}, {1, ENEMY_SHOTTON, 100, 540, 385},
+    {0, ENEMY_SHOTTON, 100, 40, 225}, {1, ENEMY_SHOTTON, 100, 95, 225},
 };
 constexpr RoomDefinition ROOM_6 = {
     6, {25, 375}, {25, 375}, 3, {2, 2, 2, 2, 2, 2, 2, 2}, SOUND_STAGE_MUSIC, OBJECTS_6, ENEMIES_6};
 
 // 7: グロウ shells the room from the right, its shells bursting into grains at the left wall: vu
 // builds footing up to three high orbs, above the band of the shells, and comes down to the gate.
+// The rocks are a red herring: they drop back into the band, where footing stays put.
 constexpr ObjectPlacement OBJECTS_7[] = {
     orb(1, 80, 60), orb(2, 320, 40), orb(3, 600, 90),
     gate(90, 330, 370),
@@ -52,25 +54,27 @@ constexpr EnemyPlacement ENEMIES_7[] = {{0, BOSS_GUROU, 2000, 560, 220, {.aux1 =
 constexpr RoomDefinition ROOM_7 = {
     7, {50, 350}, {100, 100}, 3, {8, 0, 0, 8, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_7, ENEMIES_7};
 
-// 105: lifts and a cascade of sinking blocks: up the left lift to the first orb, down the cascade
-// jumping for orbs before each block sinks away, up the right lift, and up with the swing.
+// 105: every block here moves one way only: the left lift rises, the cascade and the blocks on the
+// right sink under her. With no lift on the right, three footings climb to the sinking block
+// under the corner orb. スウジ and アマモリ are red herrings: nothing here shoots or drowns.
 constexpr ObjectPlacement OBJECTS_105[] = {
     arrow(10, 60, 330, 80, 20, -3), arrow(11, 170, 110, 80, 20, 3), arrow(12, 280, 160, 80, 20, 3),
-    arrow(13, 390, 210, 80, 20, 3), arrow(14, 480, 330, 60, 20, -1), arrow(15, 210, 300, 60, 20, 1),
-    arrow(16, 300, 360, 60, 20, -3), arrow(17, 540, 280, 60, 20, -3),
+    arrow(13, 390, 210, 80, 20, 3), arrow(14, 560, 388, 60, 20, 1), arrow(15, 210, 300, 60, 20, 1),
+    arrow(16, 300, 360, 60, 20, 3), arrow(17, 545, 105, 60, 20, 3),
     swing(18, 200, 330, 70, 20, -2),
-    orb(20, 100, 45), orb(21, 305, 80), orb(22, 430, 300), orb(23, 580, 40), orb(24, 235, 205),
+    orb(20, 100, 45), orb(21, 305, 80), orb(22, 430, 300), orb(23, 588, 40), orb(24, 235, 205),
     gate(90, 600, 370),
 };
 constexpr RoomDefinition ROOM_105 = {
     105, {25, 380}, {25, 380}, 5, {4, 0, 2, 0, 0, 0, 0, 3}, NO_MUSIC, OBJECTS_105, {}};
 
-// 107: グロウ shells the room and its grains burst at the left wall where vu stands: four ghosts
-// on it, and a bridge of footing over the five swordsmen to get away from the bursts while they work.
+// 107: グロウ sweeps the floor with shells that leave the room before they burst, and swordsmen
+// hold the floor behind it: while four ghosts wear it down, vu climbs two footings to a perch above
+// the sweep instead of jumping shell after shell.
 constexpr EnemyPlacement ENEMIES_107[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 160, 385}, {1, ENEMY_IKARUKENSHI, 100, 250, 385},
-    {2, ENEMY_IKARUKENSHI, 100, 340, 385}, {3, ENEMY_IKARUKENSHI, 100, 430, 385},
-    {4, ENEMY_IKARUKENSHI, 100, 300, 240}, {10, BOSS_GUROU, 2000, 560, 250, {.aux1 = 1.75}},
+    {0, ENEMY_IKARUKENSHI, 100, 520, 385}, {1, ENEMY_IKARUKENSHI, 100, 585, 385},
+    {2, ENEMY_IKARUKENSHI, 100, 630, 320}, {3, ENEMY_IKARUKENSHI, 100, 90, 190},
+    {4, ENEMY_IKARUKENSHI, 100, 300, 215}, {10, BOSS_GUROU, 2000, 470, 360, {.aux1 = 1.75}},
 };
 constexpr RoomDefinition ROOM_107 = {
     107, {50, 350}, {100, 100}, 0, {7, 4, 0, 0, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_107};
