@@ -90,7 +90,8 @@ constexpr RoomDefinition ROOM_37 = {
 // 38: ワタバチバチ's first room: its bolts strike anywhere, and くもぱち stand in the way; thunder
 // from ビリガー shields her. The orb floats in the one water up high and the gate hangs from the
 // ceiling: a グラビール throws her up through the water, which needs アマモリ and so the shield
-// given up for a moment, then ビリガー again on the ceiling.
+// given up for a moment, then ビリガー again on the ceiling. ファイアール is a red herring:
+// nothing burns here, and fire would only cost her the shield.
 constexpr ObjectPlacement OBJECTS_38[] = {
     gate(0, 610, 40), water(1, 290, 80, 30), orb(2, 290, 80),
 };

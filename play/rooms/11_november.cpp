@@ -74,6 +74,8 @@ constexpr RoomDefinition ROOM_41 = {
 // 42: the greatest enemy guards the far shore of a pool. No blade here: vu builds a stair of
 // アシバ past the hanging water to the two orbs high on the left, bridges the pool for the third,
 // and shields herself with スウジ from コルフィゼータ's volleys while two コルフィ roam above.
+// ロック, ファイアール and ビリガー are red herrings: a rock falls through water and cannot
+// bridge the pool, and an element wards off only one of the volley's seven kinds.
 constexpr ObjectPlacement OBJECTS_42[] = {
     gate(0, 600, 370), orb(1, 200, 190), orb(2, 60, 60), orb(3, 330, 250), orb(4, 470, 390),
     water(10, 300, 400, 70),                                      // the pool
