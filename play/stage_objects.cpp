@@ -139,13 +139,28 @@ void advance_thunder(StageObject& o) {
     draw_image(truncate(o.x - 5), truncate(o.y), gimmick(OBJ_THUNDER, next_anim_frame(o)), 1);
 }
 
+struct WaveMemo {
+    bool known;
+    int32_t step;
+    double cos;
+};
+
+// The lake's 64 columns ask for the same few wave heights frame after frame:
+// remembering the recent ones keeps the portable cosine off the frame's hot path.
+double lake_wave_cos(int32_t step) {
+    static WaveMemo memo[128];
+    WaveMemo& m = memo[step & 127];
+    if (!m.known || m.step != step) m = {true, step, portable_cos(step * LAKE_WAVE_STEP)};
+    return m.cos;
+}
+
 // Each 10-pixel column shows its slice of the lake under its own wave height;
 // the wave moves one step every 5 frames.
 void advance_lake(StageObject& o) {
     for (int32_t left = 0; left < SCREEN_W; left += LAKE_COLUMN) {
         set_clip_rect(left, 0, left + LAKE_COLUMN, SCREEN_H);
-        const double wave = (left / LAKE_COLUMN + o.timer / LAKE_WAVE_FRAMES) * LAKE_WAVE_STEP;
-        const int top = truncate(portable_cos(wave) * LAKE_WAVE_HEIGHT + o.y);
+        const int32_t step = left / LAKE_COLUMN + o.timer / LAKE_WAVE_FRAMES;
+        const int top = truncate(lake_wave_cos(step) * LAKE_WAVE_HEIGHT + o.y);
         stretch(gimmick(OBJ_LAKE, 0), o.x, top, o.x + o.width, o.y + o.height);
     }
     set_clip_rect(0, 0, SCREEN_W, SCREEN_H);

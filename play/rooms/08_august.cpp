@@ -8,7 +8,8 @@ namespace {
 
 // 26: nobody else here, only lifts: an orb over the sinking step, one on the floor, two on the
 // way up the rising lift, two on the high ledge; the one グラビール at its end drops vu to the sky
-// for the last two, over the wall hanging from it to the gate.
+// for the last two, over the wall hanging from it to the gate. The ゴーストタン and スウジ are red
+// herrings: nobody else is here.
 constexpr ObjectPlacement OBJECTS_26[] = {
     gate(0, 40, 30), orb(1, 110, 245), orb(2, 170, 392), orb(3, 250, 290), orb(4, 250, 190),
     orb(5, 400, 112), orb(6, 490, 112), orb(7, 600, 14), orb(8, 250, 14),
@@ -18,34 +19,38 @@ constexpr ObjectPlacement OBJECTS_26[] = {
 constexpr RoomDefinition ROOM_26 = {
     26, {25, 380}, {25, 380}, 8, {0, 9, 9, 0, 1, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_26, {}};
 
-// 27: burnt ground on the left, a thicket of bolts on the right: a ファイアール for the two orbs in
-// the flames, the ビリガー at their edge for the two among the bolts, and three rocks stacked there
-// to climb to the gate on the ledge over the embers.
+// 27: bolts grow out of burning ground on both sides of the cold floor under vu's ledge. Only
+// one element at a time: the ビリガー for the bolts, and rocks, not fire, for the flames: a bridge
+// of three laid on the left through the orbs in the bolts, a stair of three on the right up to
+// the gate. The ファイアール is a red herring (it takes the bolts' protection away), and so are
+// the ゴーストタン and スウジ: nobody else is here.
 constexpr ObjectPlacement OBJECTS_27[] = {
-    gate(0, 600, 168), orb(1, 110, 392), orb(2, 30, 306), orb(3, 385, 392), orb(4, 450, 392),
+    gate(0, 600, 168), orb(1, 77, 362), orb(2, 147, 362), orb(3, 411, 306), orb(4, 455, 258),
     block(10, 200, 190, 150, 25), block(11, 540, 200, 100, 25),
-    fire(20, 0, 383, 100, 25), fire(21, 100, 383, 100, 25), fire(22, 200, 383, 100, 25),
-    fire(23, 350, 110, 100, 25), fire(24, 450, 110, 100, 25), fire(25, 540, 378, 100, 30),
-    thunder(12, 350, 308, 25, 100), thunder(13, 410, 308, 25, 100), thunder(14, 470, 308, 25, 100),
-    thunder(15, 515, 308, 25, 100), thunder(16, 380, 0, 30, 90), thunder(17, 440, 0, 30, 90),
-    thunder(18, 500, 0, 30, 90), thunder(19, 560, 0, 30, 90),
+    fire(20, 0, 383, 100, 25), fire(21, 100, 383, 100, 25), fire(22, 350, 383, 100, 25),
+    fire(23, 450, 383, 100, 25), fire(24, 440, 110, 100, 25), fire(25, 540, 378, 100, 30),
+    thunder(12, 65, 308, 25, 100), thunder(13, 135, 308, 25, 100), thunder(14, 370, 308, 25, 100),
+    thunder(15, 420, 308, 25, 100), thunder(16, 20, 0, 30, 90), thunder(17, 100, 0, 30, 90),
+    thunder(18, 560, 0, 30, 90), thunder(19, 610, 0, 30, 90),
 };
 constexpr RoomDefinition ROOM_27 = {
     27, {275, 175}, {275, 175}, 4, {0, 9, 9, 6, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_27, {}};
 
-// 28: walls of rubble across a ruined field: a rock to climb the first, the ビリガー for the two
-// orbs among the bolts, the ファイアール on the second wall for the two in the embers, and the
-// グラビール at the far end for the two hanging in the flames of the sky, by the gate.
+// 28: walls of rubble across a ruined field: a rock to climb the first, the ビリガー over it for
+// the two orbs among the bolts; then, keeping the bolts' protection, the グラビール on top of the
+// second wall, so that vu walks the sky over the embers, through the bolts hanging there, for
+// the four orbs by the gate. The ファイアール is a red herring (it would take the bolts'
+// protection away), and so are the ゴーストタン, スウジ and アマモリ: no enemy, no shot, no water.
 constexpr ObjectPlacement OBJECTS_28[] = {
-    gate(0, 370, 30), orb(1, 250, 392), orb(2, 320, 392), orb(3, 420, 392), orb(4, 520, 392),
-    orb(5, 560, 14), orb(6, 430, 14),
+    gate(0, 610, 30), orb(1, 250, 392), orb(2, 320, 392), orb(3, 410, 14), orb(4, 450, 14),
+    orb(5, 540, 14), orb(6, 580, 14),
     block(10, 150, 300, 25, 108), block(11, 345, 300, 25, 108), block(12, 300, 345, 45, 20),
     block(13, 480, 0, 25, 50), block(14, 0, 300, 60, 20), block(15, 210, 180, 80, 20),
     block(16, 570, 340, 70, 20),
     thunder(17, 215, 308, 25, 100), thunder(18, 275, 308, 25, 100), thunder(19, 230, 0, 25, 90),
     thunder(20, 300, 0, 25, 90), thunder(21, 610, 0, 30, 90),
-    fire(22, 370, 383, 100, 25), fire(23, 470, 383, 100, 25), fire(24, 400, 0, 100, 25),
-    fire(25, 530, 0, 100, 25), fire(26, 0, 200, 100, 25), fire(27, 60, 150, 100, 25),
+    fire(22, 370, 383, 100, 25), fire(23, 470, 383, 100, 25), fire(24, 380, 200, 100, 25),
+    fire(25, 500, 200, 100, 25), fire(26, 0, 200, 100, 25), fire(27, 60, 150, 100, 25),
 };
 constexpr RoomDefinition ROOM_28 = {
     28, {25, 380}, {25, 380}, 6, {0, 9, 9, 1, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_28, {}};
@@ -64,7 +69,8 @@ constexpr RoomDefinition ROOM_29 = {
     29, {50, 20}, {100, 100}, 1, {0, 0, 0, 0, 4, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_29, ENEMIES_29};
 
 // 129: 死神ゴッド rises after vu again: over the hurdles to the right, a stair of アシバ up to the
-// orb on the high ledge and one more on it to reach the gate in the corner above, quickly.
+// orb on the high ledge and one more on it to reach the gate in the corner above, quickly. The
+// ロック are a red herring: the stair's steps hang in the air, where a rock falls.
 constexpr ObjectPlacement OBJECTS_129[] = {
     gate(0, 600, 60), orb(1, 600, 218),
     block(10, 0, 40, 140, 20), block(11, 540, 230, 100, 20), block(12, 220, 370, 25, 38),
@@ -74,9 +80,11 @@ constexpr EnemyPlacement ENEMIES_129[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 60, 330}
 constexpr RoomDefinition ROOM_129 = {
     129, {50, 20}, {100, 100}, 1, {4, 0, 0, 4, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_129, ENEMIES_129};
 
-// 229: 死神ゴッド alone: nine ゴーストタン stacked in the middle of the room, and vu leads it
-// through them from corner to opposite corner, turning gravity over on a step of アシバ each time
-// it comes near.
+// 229: 死神ゴッド alone, coming for vu from the far corner: nine ゴーストタン on its way to her,
+// and two steps of アシバ each with a グラビール just proud of it, one on the floor by her and one
+// hung in the far corner, so that she can run laps away from it, floor and sky, while it cuts
+// through the ghosts after her. The スウジ, the ロック and the givers are red herrings: nothing
+// here shoots, burns or floods, and there is nothing to climb.
 constexpr EnemyPlacement ENEMIES_229[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 560, 80}};
 constexpr RoomDefinition ROOM_229 = {
     229, {44, 44}, {44, 44}, 0, {4, 9, 9, 4, 4, 4, 4, 4}, NO_MUSIC, {}, ENEMIES_229};

@@ -32,22 +32,26 @@ constexpr EnemyPlacement ENEMIES_30[] = {
 constexpr RoomDefinition ROOM_30 = {
     30, {100, 400}, {100, 400}, 2, {8, 1, 0, 0, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_30, ENEMIES_30};
 
-// 31: the road of chaos. The floor burns; vu takes the water from an アマモリ, swims up a column
-// of waters and strokes from bubble to bubble under hanging thunder and over fire, neither too
-// high nor too low, to the orb in the last water, then drops past the thunder to the gate.
+// 31: the road of chaos needs hardly a stroke. An アマモリ on vu for the water; where two waters meet
+// they lift her, in one alone she sinks: a column of four carries her up out of the flames, in
+// the great pool under the bolts she sinks slowly to the orb, and a column of three lifts her to
+// the gate. She has only to walk in and out at the right height, with one stroke to spare.
 constexpr ObjectPlacement OBJECTS_31[] = {
-    gate(0, 600, 368), orb(1, 480, 135),
-    water(29, 85, 345, 50), water(30, 85, 224, 55), water(31, 95, 106, 50),   // the climb
-    water(32, 205, 135, 40), water(33, 297, 135, 40), water(34, 389, 135, 40), // the bubble road
-    water(35, 480, 135, 40), water(36, 330, 320, 30),                          // the orb's; a lure
-    fire(17, 130, 383, 100, 25), fire(18, 230, 383, 100, 25), fire(19, 330, 383, 100, 25),
-    fire(20, 430, 383, 100, 25),                                                // the burning floor
-    fire(21, 170, 190, 100, 25), fire(22, 290, 195, 100, 30), fire(23, 390, 195, 100, 25),
-    fire(24, 0, 0, 100, 25), fire(25, 200, 280, 100, 30), fire(26, 390, 270, 100, 30),
-    fire(27, 440, 330, 100, 25), fire(28, 145, 0, 100, 25),
-    thunder(10, 193, 0, 25, 90), thunder(11, 285, 0, 25, 90), thunder(12, 540, 0, 30, 90),
-    thunder(13, 500, 250, 30, 90), thunder(14, 155, 230, 25, 100), thunder(15, 310, 220, 25, 100),
-    thunder(16, 520, 318, 25, 90),
+    gate(0, 400, 205), orb(1, 330, 300),
+    water(29, 110, 345, 50), water(30, 110, 290, 50), water(31, 110, 235, 50),   // the first lift
+    water(32, 110, 180, 50),
+    water(33, 280, 230, 100),                                                     // the great pool
+    water(34, 400, 350, 50), water(35, 400, 295, 50), water(36, 400, 240, 50),   // the second lift
+    // the burning floor
+    fire(17, 70, 383, 100, 25), fire(18, 170, 383, 100, 25), fire(19, 270, 383, 100, 25),
+    fire(20, 370, 383, 100, 25), fire(21, 470, 383, 100, 25), fire(22, 540, 378, 100, 30),
+    // the burning sky, and the walls of the second lift
+    fire(23, 0, 40, 100, 25), fire(24, 100, 80, 100, 25), fire(25, 200, 40, 100, 25),
+    fire(26, 300, 80, 100, 25), fire(27, 540, 120, 100, 25), fire(28, 540, 250, 100, 25),
+    thunder(14, 460, 150, 25, 100), thunder(15, 460, 250, 25, 100),
+    // the bolts over the first lift and the great pool
+    thunder(10, 95, 20, 30, 90), thunder(11, 230, 90, 25, 90), thunder(12, 330, 90, 25, 90),
+    thunder(13, 400, 50, 25, 90), thunder(16, 0, 150, 30, 90),
 };
 constexpr RoomDefinition ROOM_31 = {
     31, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_31, {}};
@@ -85,17 +89,19 @@ constexpr EnemyPlacement ENEMIES_33[] = {{0, BOSS_RITARUJIO, 7000, 560, 170}};
 constexpr RoomDefinition ROOM_33 = {
     33, {25, 25}, {100, 100}, 3, {7, 0, 0, 0, 7, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_33, ENEMIES_33};
 
-// 133: an open room under リタルジオ: the low orb by its feet first, then a stair of アシバ (or a
-// pile of ロック) up past the two orbs in the air to the gate, climbed across the next volley.
+// 133: an open room under リタルジオ, whose volleys fall where vu stood: a rock by the orb she
+// lands on and two アシバ make a stair up through the orbs in the air to the gate, built and
+// climbed before the first volley is fired; the rock saves the walk a third step would cost.
 constexpr ObjectPlacement OBJECTS_133[] = {
-    gate(0, 250, 70), orb(1, 350, 245), orb(2, 289, 190), orb(3, 568, 396),
+    gate(0, 85, 112), orb(1, 25, 278), orb(2, 85, 198), orb(3, 110, 396),
 };
 constexpr EnemyPlacement ENEMIES_133[] = {{0, BOSS_RITARUJIO, 7000, 520, 220}};
 constexpr RoomDefinition ROOM_133 = {
     133, {25, 25}, {100, 100}, 3, {5, 0, 0, 5, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_133, ENEMIES_133};
 
-// 233: リタルジオ itself, worn down by eight ゴーストタン set on one spot over it; vu keeps
-// crossing under it as each volley is fired, so that the shells fall behind her.
+// 233: リタルジオ itself, worn down by eight ゴーストタン set on one spot over it; as each volley
+// is fired vu walks from the far side across under its muzzle, so that the shells fall behind
+// her, and goes back in the quiet. The アシバ are a red herring: the shells fly through them.
 constexpr ObjectPlacement OBJECTS_233[] = {
     block(10, 270, 240, 100, 25),
 };

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # Proves the Windows build under Wine against the Linux build:
 #  - every recorded replay (content/replays/) played by nuika-sim.exe gives the
-#    same final line, the same last trace line (tables included) and the same
-#    files in its working folder (save slots, story files) as the Linux
-#    nuika-sim. Earlier trace lines may differ in the last digits of a shot's
-#    speed: sin, cos and atan2 round differently in the last bit from one C
-#    library to another (glibc itself differs between processors with and
-#    without FMA); those replays are counted and named, not failed;
+#    same final line, the same trace line for line (tables included) and the
+#    same files in its working folder (save slots, story files) as the Linux
+#    nuika-sim; the first differing trace line is shown with its frame;
 #  - a save slot written by either build loads in the other and saves again
 #    byte for byte the same;
 #  - the real nuika.exe passes the end-to-end test under Xvfb (question box,
@@ -62,20 +59,40 @@ sim_both() {
     sed -i 's/\r$//' "$scratch/$name/windows.out" "$scratch/$name/windows/trace.jsonl" 2>/dev/null
     if ((linux_status != 0 || windows_status != 0)); then
         fail "$name: exit status $linux_status on Linux, $windows_status under Wine: $(tail -n2 "$scratch/$name/windows.err")"
+    elif [[ -e "$scratch/$name/linux/trace.jsonl" ]] &&
+        ! same_traces "$name" "$scratch/$name/linux/trace.jsonl" "$scratch/$name/windows/trace.jsonl"; then
+        return
     elif ! cmp -s "$scratch/$name/linux.out" "$scratch/$name/windows.out"; then
         fail "$name: the final lines differ"
         diff <(tr ',' '\n' <"$scratch/$name/linux.out") <(tr ',' '\n' <"$scratch/$name/windows.out") | head -n 8 >&2
     elif ! diff -r -x trace.jsonl "$scratch/$name/linux" "$scratch/$name/windows" >/dev/null; then
         fail "$name: the written files differ: $(diff -rq -x trace.jsonl "$scratch/$name/linux" "$scratch/$name/windows" | head -n 3)"
-    elif [[ -e "$scratch/$name/linux/trace.jsonl" ]]; then
-        if ! cmp -s <(tail -n1 "$scratch/$name/linux/trace.jsonl") <(tail -n1 "$scratch/$name/windows/trace.jsonl"); then
-            fail "$name: the last trace lines differ"
-        elif ! cmp -s "$scratch/$name/linux/trace.jsonl" "$scratch/$name/windows/trace.jsonl"; then
-            last_bit_traces+=("$name")
-        fi
     fi
 }
-last_bit_traces=()
+
+# same_traces NAME LINUX_TRACE WINDOWS_TRACE: the whole traces, line for line;
+# a failure shows the first line that differs.
+same_traces() {
+    local name="$1" linux="$2" windows="$3" verdict line
+    verdict="$(cmp "$linux" "$windows" 2>&1)" && return 0
+    # "... differ: byte B, line L", or "cmp: EOF on FILE after byte B, line L" when one is shorter.
+    if [[ "$verdict" == *EOF* ]]; then
+        fail "$name: the traces are the same as far as one goes, but $(wc -l <"$linux") lines on Linux, $(wc -l <"$windows") under Wine"
+        return 1
+    fi
+    line="${verdict##* line }"
+    local linux_line windows_line
+    linux_line="$(sed -n "${line}p" "$linux")"
+    windows_line="$(sed -n "${line}p" "$windows")"
+    fail "$name: the traces part at line $line, frame $(grep -o '"frame":[0-9]*' <<<"$linux_line" | cut -d: -f2)"
+    {
+        echo "  Linux: $linux_line"
+        echo "  Wine:  $windows_line"
+        echo "  fields that differ (Linux <, Wine >):"
+        diff <(tr ',' '\n' <<<"$linux_line") <(tr ',' '\n' <<<"$windows_line") | grep '^[<>]' | head -n 8 | sed 's/^/    /'
+    } >&2
+    return 1
+}
 
 # ---- Every recorded replay ---------------------------------------------------------
 from=$SECONDS
@@ -90,10 +107,7 @@ for replay in "$root"/content/replays/*.txt; do
     sim_both "$file" --input "$replay" "${until[@]}" --trace trace.jsonl --trace-tables
     count=$((count + 1))
 done
-echo "windows: $count replays played on Linux and under Wine in $((SECONDS - from)) s"
-if ((${#last_bit_traces[@]})); then
-    echo "windows: same ends, but traces differing on the way in the last bits of a speed: ${last_bit_traces[*]}"
-fi
+echo "windows: $count replays played on Linux and under Wine, whole traces compared, in $((SECONDS - from)) s"
 
 # ---- Save slots both ways ------------------------------------------------------------
 # Clear stage 0 from the stage select and save into slot 0, on each system.
