@@ -48,7 +48,7 @@ TEST(BossReplays, GhostsWearThreeBossesDown) {
         const char* next_room;
         const char* frames;
     } cases[] = {
-        {"room44_pejon_defeat.txt", BOSS_PEJON, "144", "705"},
+        {"room44_pejon_defeat.txt", BOSS_PEJON, "144", "665"},
         {"room45_gargoyle_defeat.txt", BOSS_GARGOYLE, "145", "1160"},
         {"room146_ritarujio_defeat.txt", BOSS_RITARUJIO, "246", "415"},
     };

@@ -19,8 +19,9 @@ constexpr RoomDefinition ROOM_8 = {
     8, {25, 375}, {25, 375}, 2, {0, 0, 0, 0, 5, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_8, {}};
 
 // 9: vu starts shut in a box whose right wall is a bolt; thunder lets her out, and again into the
-// corner pocket of the orb, walled by a bolt and floored with fire; footing up and over, and past
-// the swordsman on the ledge of the gate.
+// corner pocket of the orb, walled by a bolt and floored with fire; footing up and over. A
+// swordsman stands guard on the roof of the box and another on the ledge of the gate: a pair of
+// ghosts breaks each. The ロック and the ファイアール are red herrings (fire would take her thunder).
 constexpr ObjectPlacement OBJECTS_9[] = {
     block(10, 230, 330, 150, 20), block(11, 230, 230, 25, 100), block(12, 230, 210, 150, 20),
     block(13, 0, 200, 140, 20), block(14, 540, 280, 100, 20),
@@ -30,25 +31,27 @@ constexpr ObjectPlacement OBJECTS_9[] = {
     gate(90, 610, 245),
 };
 constexpr EnemyPlacement ENEMIES_9[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 60, 150, {.param1 = 1}}, {1, ENEMY_IKARUKENSHI, 100, 560, 250},
+    {0, ENEMY_IKARUKENSHI, 100, 300, 185, {.param1 = 1}}, {1, ENEMY_IKARUKENSHI, 100, 560, 250},
 };
 constexpr RoomDefinition ROOM_9 = {
     9, {300, 300}, {300, 300}, 1, {8, 5, 0, 8, 0, 6, 6, 0}, SOUND_STAGE_MUSIC, OBJECTS_9, ENEMIES_9};
 
-// 10: a lake below and a chain of glass ledges across it, each cracking under vu's feet: she runs
-// down one way and back the other for the orbs while six ショットン aim at her, and needs a footing
-// to reach the ledge of the gate.
+// 10: a lake below and a chain of glass ledges across it, each cracking under vu's feet, and six
+// ショットン standing in two knots of three by the ceiling: one ゴーストタン set in the middle of a
+// knot breaks all three before they fire, and vu waits on the sturdy first ledge until they have
+// gone quiet; then she runs the chain down and back for the orbs, and two footings are the stairs
+// up to the ledge of the gate. The スウジ, ファイアール and ビリガー are red herrings.
 constexpr ObjectPlacement OBJECTS_10[] = {
     glass(10, 0, 80, 120, 20, 300), glass(11, 150, 190, 100, 20, 50), glass(12, 300, 230, 100, 20, 50),
     glass(13, 450, 270, 100, 20, 50), glass(14, 560, 330, 80, 20, 50), glass(15, 390, 345, 100, 20, 50),
-    glass(16, 230, 350, 100, 20, 50), glass(17, 70, 350, 100, 20, 50), glass(18, 0, 230, 60, 20, 100),
+    glass(16, 230, 350, 100, 20, 50), glass(17, 70, 350, 100, 20, 50), glass(18, 0, 170, 60, 20, 100),
     lake(19, 390),
     orb(20, 200, 160), orb(21, 350, 200), orb(22, 500, 240), orb(23, 440, 315), orb(24, 280, 320),
-    gate(90, 30, 195),
+    gate(90, 30, 135),
 };
 constexpr EnemyPlacement ENEMIES_10[] = {
-    {0, ENEMY_SHOTTON, 100, 600, 40}, {1, ENEMY_SHOTTON, 100, 320, 40}, {2, ENEMY_SHOTTON, 100, 90, 150},
-    {3, ENEMY_SHOTTON, 100, 610, 200}, {4, ENEMY_SHOTTON, 100, 560, 110}, {5, ENEMY_SHOTTON, 100, 450, 40},
+    {0, ENEMY_SHOTTON, 100, 130, 15}, {1, ENEMY_SHOTTON, 100, 200, 15}, {2, ENEMY_SHOTTON, 100, 165, 70},
+    {3, ENEMY_SHOTTON, 100, 295, 15}, {4, ENEMY_SHOTTON, 100, 365, 15}, {5, ENEMY_SHOTTON, 100, 330, 70},
 };
 constexpr RoomDefinition ROOM_10 = {
     10, {25, 25}, {25, 25}, 5, {2, 6, 2, 0, 0, 3, 3, 0}, SOUND_STAGE_MUSIC, OBJECTS_10, ENEMIES_10};
@@ -92,16 +95,17 @@ constexpr ObjectPlacement OBJECTS_109[] = {
 constexpr RoomDefinition ROOM_109 = {
     109, {25, 380}, {25, 380}, 8, {4, 0, 0, 4, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_109, {}};
 
-// 112: ヴェール again, with four ショットン posted on the ledges: vu sets her ghosts in the column
-// where it bobs to wear it down, shields herself from the turrets' slow shots, and waits out each
-// rush on the floor or up the steps on the high ledge, whichever is far from its height.
+// 112: ヴェール again, and no ground is safe from its rushes: it sweeps across at the height it
+// bobbed to, so vu keeps to the low ground while it is high and climbs her footing stairs to the
+// perch while it is low. Four ショットン hang from the ceiling and aim at vu wherever she stops
+// until shields plug their muzzles; ghosts in the corners of its column wear it down.
 constexpr ObjectPlacement OBJECTS_112[] = {
-    block(10, 70, 170, 100, 25), block(11, 0, 250, 70, 25), block(12, 70, 330, 70, 25),
-    block(13, 360, 100, 25, 170), block(14, 230, 60, 110, 20), block(15, 400, 330, 90, 25),
+    block(10, 0, 370, 470, 38), block(11, 170, 240, 80, 20), block(12, 0, 110, 90, 20),
+    block(13, 470, 170, 25, 200), block(14, 100, 0, 370, 20), block(15, 0, 200, 30, 170),
 };
 constexpr EnemyPlacement ENEMIES_112[] = {
-    {0, ENEMY_SHOTTON, 100, 285, 30}, {1, ENEMY_SHOTTON, 100, 445, 300}, {2, ENEMY_SHOTTON, 100, 330, 200},
-    {3, ENEMY_SHOTTON, 100, 500, 60},
+    {0, ENEMY_SHOTTON, 100, 130, 10}, {1, ENEMY_SHOTTON, 100, 230, 10}, {2, ENEMY_SHOTTON, 100, 330, 10},
+    {3, ENEMY_SHOTTON, 100, 430, 10},
     {10, BOSS_VEIL, 2000, 500, 300, {.param2 = 1, .param3 = 1, .random_timer = 50}},
 };
 constexpr RoomDefinition ROOM_112 = {

@@ -9,6 +9,7 @@ namespace {
 // 13: three cannons fire unbroken rows of shells to the right; vu plugs the two rows that cross the
 // whole room with shields at their muzzles and slips past the middle row behind its cannon on a lift,
 // for an orb by the floor, one on a lift between the rows and one high on the right, then the gate.
+// The ファイアール is a red herring: no flame burns here.
 constexpr ObjectPlacement OBJECTS_13[] = {
     block(10, 0, 60, 100, 25), block(11, 150, 205, 70, 25), block(12, 260, 205, 100, 25),
     block(13, 400, 205, 80, 25), block(14, 520, 205, 120, 25), block(15, 290, 60, 60, 20),
@@ -51,7 +52,8 @@ constexpr RoomDefinition ROOM_15 = {
 
 // 16: ガーゴイル's knife sweeps the upper room every 399 frames; only the floor and the low
 // steps lie under it. vu climbs to the three orbs on the high shelves and over the wall, with
-// アシバ where a step is missing, between sweeps, and is back down before each knife passes.
+// アシバ where a step is missing, between sweeps, and is back down before each knife passes. The
+// ロック and the グラビール are red herrings.
 constexpr ObjectPlacement OBJECTS_16[] = {
     gate(0, 595, 375), orb(1, 230, 50), orb(2, 320, 170), orb(3, 470, 60),
     block(10, 0, 140, 100, 25), block(11, 300, 240, 40, 168), block(12, 420, 140, 100, 25),

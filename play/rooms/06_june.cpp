@@ -7,14 +7,16 @@ namespace {
 // clang-format off
 
 // 17: two ランチャード fire from wall to wall, one line under the top floor and one under the
-// middle floor; cut one line with the スウジ, wear the other down with ゴーストタン, and drop zone
-// by zone through the glass, which cracks while she stands on it, for the five orbs.
+// middle floor: set the eight ゴーストタン round the lower one first so that they wear it down
+// while vu works above, cut the upper line with the スウジ, and drop zone by zone through the
+// glass, which cracks while she stands on it; the worn middle floor lets her down to the last
+// orb once the lower line has fallen quiet.
 constexpr ObjectPlacement OBJECTS_17[] = {
-    gate(0, 580, 370), orb(1, 220, 14), orb(2, 470, 85), orb(3, 290, 140), orb(4, 70, 150),
+    gate(0, 420, 370), orb(1, 220, 14), orb(2, 470, 85), orb(3, 290, 140), orb(4, 70, 150),
     orb(5, 265, 390),
     glass(10, 0, 110, 440, 25, 300), glass(11, 440, 110, 200, 25, 20), glass(14, 180, 60, 80, 20, 300),
-    glass(12, 0, 250, 380, 25, 300), glass(13, 380, 250, 260, 25, 100), glass(15, 30, 180, 80, 20, 150),
-    glass(16, 250, 170, 80, 20, 50), glass(17, 330, 275, 25, 133, 50), glass(18, 200, 275, 25, 133, 300),
+    glass(12, 0, 250, 380, 25, 100), glass(13, 380, 250, 260, 25, 100), glass(15, 30, 180, 80, 20, 200),
+    glass(16, 250, 170, 80, 20, 50), glass(17, 330, 275, 25, 133, 20), glass(18, 200, 275, 25, 133, 300),
 };
 constexpr EnemyPlacement ENEMIES_17[] = {
     {0, ENEMY_LAUNCHARD, 5000, 20, 300, {.param1 = 2}}, {1, ENEMY_LAUNCHARD, 5000, 620, 170},
@@ -38,18 +40,20 @@ constexpr EnemyPlacement ENEMIES_18[] = {
 constexpr RoomDefinition ROOM_18 = {
     18, {25, 380}, {25, 380}, 3, {8, 4, 0, 0, 0, 2, 2, 0}, SOUND_STAGE_MUSIC, OBJECTS_18, ENEMIES_18};
 
-// 19: the road looks straight but each stretch wants its own element, in turn: fire down the
-// shaft of flames, thunder along the corridor of bolts, water up the pool, fire again for the
-// gate; place each giver where the stretch before it ends. ゴーストタン and スウジ are false friends.
+// 19: two bolts hang side by side down to just above a pit of flames, too close for vu to pass
+// between: she can wear only one element, so she takes thunder and drops the ロック into the
+// flames to stand on inside the bolts, then climbs the right side on アシバ kept clear of the
+// water. Red herrings: ファイアール and アマモリ (no element alone reaches those orbs),
+// ゴーストタン and スウジ (nothing to fight).
 constexpr ObjectPlacement OBJECTS_19[] = {
-    water(0, 520, 340, 65), water(1, 530, 215, 60),
-    gate(2, 605, 40), orb(3, 200, 205), orb(4, 375, 392), orb(5, 530, 215), orb(6, 80, 205),
-    orb(7, 460, 50),
-    block(10, 0, 60, 150, 25), block(11, 250, 0, 25, 310), block(12, 275, 200, 175, 108),
-    block(13, 420, 130, 70, 25), block(14, 590, 150, 50, 258), block(15, 125, 300, 25, 108),
-    block(16, 0, 280, 40, 20), block(17, 430, 60, 60, 20), block(18, 515, 0, 25, 105),
-    fire(19, 150, 150, 100, 25), fire(20, 150, 240, 100, 25), fire(21, 540, 80, 100, 25),
-    thunder(22, 320, 308, 30, 100), thunder(23, 400, 308, 30, 100),
+    water(0, 95, 375, 25), water(1, 520, 150, 25),
+    gate(2, 600, 12), orb(3, 30, 392), orb(4, 265, 358), orb(5, 265, 262), orb(6, 335, 50),
+    orb(7, 470, 150),
+    block(10, 0, 60, 140, 25), block(11, 360, 300, 30, 108), block(12, 430, 250, 80, 20),
+    block(13, 560, 40, 80, 25), block(14, 590, 65, 50, 318), block(15, 0, 200, 50, 20),
+    block(16, 250, 0, 25, 100), block(17, 140, 60, 25, 20), block(18, 390, 0, 25, 60),
+    fire(19, 215, 383, 100, 25), fire(20, 390, 383, 100, 25), fire(21, 490, 383, 100, 25),
+    thunder(22, 235, 272, 30, 100), thunder(23, 265, 272, 30, 100),
 };
 constexpr RoomDefinition ROOM_19 = {
     19, {25, 25}, {25, 25}, 5, {5, 1, 3, 1, 0, 2, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_19, {}};

@@ -6,15 +6,17 @@ namespace {
 
 // clang-format off
 
-// 21: the basics one by one: a ロック to step up to the shelf, thunder for the tunnel of bolts,
-// a ロック up the wall, fire for the burning pit, a ロック up to the gate under the hanging bolts.
+// 21: rocks stack where they fall: one ロック as a step over the fence of bolts, one dropped
+// into the flames to land on, two dropped on each other for a tower under the hanging bolts,
+// and thunder worn to jump up through them to the gate. Red herrings: ゴーストタン (nothing to
+// fight) and ファイアール (the fire floor is crossed on rocks).
 constexpr ObjectPlacement OBJECTS_21[] = {
-    gate(0, 605, 270), orb(1, 20, 292), orb(2, 200, 392), orb(3, 490, 392), orb(4, 515, 225),
-    block(10, 400, 280, 40, 128), block(11, 560, 300, 80, 25), block(12, 100, 0, 220, 308),
-    block(13, 0, 300, 40, 20),
-    thunder(14, 110, 308, 30, 100), thunder(15, 170, 308, 25, 100), thunder(16, 230, 308, 30, 100),
-    thunder(17, 470, 110, 30, 100), thunder(18, 575, 140, 25, 90), thunder(19, 290, 308, 25, 100),
-    fire(20, 440, 378, 100, 30), fire(21, 540, 378, 100, 30),
+    gate(0, 600, 210), orb(1, 120, 265), orb(2, 255, 270), orb(3, 385, 268), orb(4, 438, 215),
+    block(10, 510, 240, 130, 25), block(11, 510, 265, 30, 143), block(12, 300, 0, 25, 120),
+    block(13, 0, 140, 70, 25),
+    thunder(14, 230, 308, 30, 100), thunder(15, 260, 308, 30, 100), thunder(16, 420, 140, 30, 100),
+    thunder(17, 450, 140, 30, 100), thunder(18, 330, 140, 30, 100), thunder(19, 360, 140, 30, 100),
+    fire(20, 290, 383, 100, 25), fire(21, 390, 383, 100, 25),
 };
 constexpr RoomDefinition ROOM_21 = {
     21, {25, 380}, {25, 380}, 4, {0, 5, 0, 9, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_21, {}};
@@ -61,32 +63,36 @@ constexpr EnemyPlacement ENEMIES_24[] = {{0, ENEMY_HAGURUMAN, 1000, 590, 60}};
 constexpr RoomDefinition ROOM_24 = {
     24, {300, 300}, {300, 300}, 4, {0, 9, 9, 4, 2, 2, 9, 9}, SOUND_STAGE_MUSIC, OBJECTS_24, ENEMIES_24};
 
-// 25: オウセンカ appears where vu stood and sprays gears from there a moment later; keep moving
-// across the steps on both sides of the border for the four orbs, and up to the gate on the high
-// middle ledge. The givers change nothing here: no element turns a gear.
+// 25: オウセンカ lands where vu stands at the count of 150 and sprays its gears from there fifty
+// frames later: gather the two orbs on the left, wait on the left ledge for it to land, then run
+// right over the high ledge and the right step to the gate ahead of the spray. The givers change
+// nothing here (red herrings): no element turns a gear.
 constexpr ObjectPlacement OBJECTS_25[] = {
-    gate(0, 320, 128), orb(1, 150, 312), orb(2, 30, 227), orb(3, 600, 227), orb(4, 320, 322),
-    block(10, 100, 320, 100, 25), block(11, 0, 235, 120, 25), block(12, 220, 160, 200, 25),
-    block(13, 440, 320, 100, 25), block(14, 520, 235, 120, 25), block(15, 300, 330, 40, 78),
+    gate(0, 600, 222), orb(1, 150, 312), orb(2, 30, 242), orb(3, 320, 167), orb(4, 490, 312),
+    block(10, 100, 320, 100, 25), block(11, 0, 250, 120, 25), block(12, 180, 175, 240, 25),
+    block(13, 440, 320, 100, 25), block(14, 540, 250, 100, 25), block(15, 300, 330, 40, 78),
 };
 constexpr EnemyPlacement ENEMIES_25[] = {{0, BOSS_OUSENKA, 2000, 560, 90}};
 constexpr RoomDefinition ROOM_25 = {
     25, {25, 380}, {25, 380}, 4, {0, 0, 0, 0, 0, 6, 6, 6}, SOUND_BOSS_MUSIC, OBJECTS_25, ENEMIES_25};
 
-// 125: an open field between the floor and the sky: two orbs low, one up on a step of アシバ, one on
-// the ceiling past the border that a グラビール opens, the gate up there too; a スウジ set on
-// オウセンカ where it lands swallows its gears as they come.
+// 125: an open field between the floor and the sky, every orb out of a jump's reach: plug
+// オウセンカ with a スウジ where it lands, then build: a stair of アシバ up the left for two
+// orbs, a グラビール to fall up to the ceiling orb, a second one to fall back to the floor orb,
+// and a stair up the right to the gate. The givers are red herrings: nothing here burns,
+// shocks or drowns.
 constexpr ObjectPlacement OBJECTS_125[] = {
-    gate(0, 600, 40), orb(1, 200, 392), orb(2, 400, 200), orb(3, 480, 392), orb(4, 300, 14),
+    gate(0, 615, 160), orb(1, 200, 235), orb(2, 390, 100), orb(3, 300, 14), orb(4, 470, 392),
 };
 constexpr EnemyPlacement ENEMIES_125[] = {{0, BOSS_OUSENKA, 2000, 560, 200}};
 constexpr RoomDefinition ROOM_125 = {
     125, {25, 380}, {25, 380}, 4, {6, 0, 6, 0, 6, 6, 6, 6}, NO_MUSIC, OBJECTS_125, ENEMIES_125};
 
-// 225: オウセンカ alone on the empty field: stack ゴーストタン in the air over vu's spot before it
-// lands there, then step aside and plug it with a スウジ before the gears fly while the ghosts wear
-// it down.
-constexpr EnemyPlacement ENEMIES_225[] = {{0, BOSS_OUSENKA, 2000, 480, 150}};
+// 225: オウセンカ alone, wearing down under a canopy of ゴーストタン hung too high to reach the
+// floor: vu builds a stand of two アシバ under it and a スウジ beside the stand, and must stand up
+// there when the boss lands on her, so that it sits among the ghosts and its gears fly into the
+// shield. The givers are red herrings: nothing here burns, shocks or drowns.
+constexpr EnemyPlacement ENEMIES_225[] = {{0, BOSS_OUSENKA, 2000, 100, 130}};
 constexpr RoomDefinition ROOM_225 = {
     225, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_225};
 

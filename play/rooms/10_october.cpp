@@ -6,14 +6,15 @@ namespace {
 
 // clang-format off
 
-// 34: a slab splits the room into its two faces. On top, a ロック step to the high orb and
+// 34: a slab splits the room into its two faces. On top two orbs hang too high to jump to,
+// and the one ロック makes a step to only one of them, so the other three orbs are the way:
 // thunder pillars beyond the gap; below, かりゅう's flames over a fire; the gate hangs under
 // the slab, reached upside down after a グラビール. The one ビリガー serves both faces when it
 // is set into the slab's edge.
 constexpr ObjectPlacement OBJECTS_34[] = {
-    gate(0, 600, 258), orb(1, 150, 70), orb(2, 600, 100), orb(3, 100, 300), orb(4, 505, 236),
+    gate(0, 600, 258), orb(1, 150, 70), orb(2, 600, 70), orb(3, 100, 300), orb(4, 505, 236),
     block(10, 0, 200, 280, 25), block(11, 350, 200, 290, 25),  // the slab, with a gap
-    block(12, 0, 325, 60, 20), block(13, 560, 110, 80, 20),     // かりゅう's ledge, the top shelf
+    block(12, 0, 325, 60, 20), block(13, 560, 85, 80, 20),      // かりゅう's ledge, the high shelf
     block(14, 230, 360, 30, 48), block(15, 130, 270, 50, 20),   // a kerb and a ledge below
     thunder(16, 430, 100, 25, 100), thunder(17, 520, 100, 25, 100),  // pillars on top
     thunder(18, 450, 225, 25, 100), thunder(19, 550, 225, 25, 100),  // pillars underneath
@@ -89,7 +90,8 @@ constexpr RoomDefinition ROOM_37 = {
 // 38: ワタバチバチ's first room: its bolts strike anywhere, and くもぱち stand in the way; thunder
 // from ビリガー shields her. The orb floats in the one water up high and the gate hangs from the
 // ceiling: a グラビール throws her up through the water, which needs アマモリ and so the shield
-// given up for a moment, then ビリガー again on the ceiling.
+// given up for a moment, then ビリガー again on the ceiling. ファイアール is a red herring:
+// nothing burns here, and fire would only cost her the shield.
 constexpr ObjectPlacement OBJECTS_38[] = {
     gate(0, 610, 40), water(1, 290, 80, 30), orb(2, 290, 80),
 };

@@ -6,16 +6,16 @@ namespace {
 
 // clang-format off
 
-// 39: another dimension, each orb behind its own element: water for the pool under the ledge
-// she starts on, thunder for the lift that rises through the bars, fire among the flame strips
-// up on the right, and last the one グラビール, up to where the gate and the fourth orb hang
-// from the ceiling. コルフィ roams the floor until ゴーストタン catch it.
+// 39: another dimension. コルフィ sleeps in the corner under the start, where the way down
+// passes: ゴーストタン round it before it stirs, or it finds her on the step. Then an element
+// for each stretch: water for the pool's orb, thunder for the lift through the bars, fire
+// among the flame strips, and the one グラビール up to the gate and the last orb on the ceiling.
 constexpr ObjectPlacement OBJECTS_39[] = {
     gate(0, 610, 40),
     block(10, 0, 80, 120, 20),                                    // where she starts
     block(11, 140, 190, 150, 20), block(12, 330, 120, 25, 200),   // a shelf, the wall
     block(13, 480, 170, 160, 20),                                 // under the flames
-    block(14, 350, 120, 60, 20), block(15, 0, 220, 40, 20), block(16, 560, 330, 80, 20),
+    block(14, 350, 120, 60, 20), block(15, 60, 215, 80, 20), block(16, 560, 330, 80, 20),
     block(17, 200, 280, 60, 20),
     arrow(18, 400, 383, 80, 25, -3),                              // the lift
     arrow(19, 560, 270, 80, 20, 3), arrow(20, 150, 330, 50, 20, 1), arrow(21, 420, 60, 60, 20, -1),
@@ -23,17 +23,17 @@ constexpr ObjectPlacement OBJECTS_39[] = {
     fire(24, 480, 145, 100, 25), fire(25, 540, 80, 100, 25), fire(26, 540, 225, 100, 25),
     water(27, 60, 345, 50), water(28, 140, 395, 25), water(29, 250, 60, 30),
     water(30, 600, 390, 25), water(31, 230, 150, 25),
-    orb(32, 60, 355), orb(33, 440, 240), orb(34, 600, 125), orb(35, 530, 20),  // drawn over the rest
+    orb(32, 60, 392), orb(33, 440, 240), orb(34, 600, 125), orb(35, 530, 20),  // drawn over the rest
 };
-constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 250, 330}};
+constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 25, 190}};
 constexpr RoomDefinition ROOM_39 = {
     39, {25, 25}, {25, 25}, 4, {2, 3, 0, 0, 1, 2, 1, 2}, SOUND_STAGE_MUSIC, OBJECTS_39, ENEMIES_39};
 
-// 40: the monsters' road. On the right a tower of three rooms, thunder on top, fire in the
-// middle, water at the bottom, each with an orb and each needing its element in turn; on the
-// left three コルフィ roam, and the last three orbs and the gate lie up under the starting
-// ledge and along the ceiling, reached upside down after the one グラビール. ゴーストタン clear
-// the way.
+// 40: the monsters' road. Three コルフィ nest under the ledge she starts on, where she must
+// come back upside down at the end: a column of ゴーストタン there before they stir. On the
+// right a tower of three rooms, thunder on top, fire in the middle, water at the bottom, an
+// orb in each; the last orbs and the gate lie under the ledge and along the ceiling, reached
+// upside down after the one グラビール.
 constexpr ObjectPlacement OBJECTS_40[] = {
     gate(0, 40, 40),
     block(10, 130, 60, 250, 20),                                // where she starts
@@ -48,7 +48,7 @@ constexpr ObjectPlacement OBJECTS_40[] = {
     orb(33, 366, 150),
 };
 constexpr EnemyPlacement ENEMIES_40[] = {
-    {0, ENEMY_KORUFI, 100, 100, 330}, {1, ENEMY_KORUFI, 100, 250, 240}, {2, ENEMY_KORUFI, 100, 330, 350},
+    {0, ENEMY_KORUFI, 100, 160, 165}, {1, ENEMY_KORUFI, 100, 175, 175}, {2, ENEMY_KORUFI, 100, 190, 165},
 };
 constexpr RoomDefinition ROOM_40 = {
     40, {175, 25}, {175, 25}, 6, {0, 9, 0, 0, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_40, ENEMIES_40};
@@ -74,6 +74,8 @@ constexpr RoomDefinition ROOM_41 = {
 // 42: the greatest enemy guards the far shore of a pool. No blade here: vu builds a stair of
 // アシバ past the hanging water to the two orbs high on the left, bridges the pool for the third,
 // and shields herself with スウジ from コルフィゼータ's volleys while two コルフィ roam above.
+// ロック, ファイアール and ビリガー are red herrings: a rock falls through water and cannot
+// bridge the pool, and an element wards off only one of the volley's seven kinds.
 constexpr ObjectPlacement OBJECTS_42[] = {
     gate(0, 600, 370), orb(1, 200, 190), orb(2, 60, 60), orb(3, 330, 250), orb(4, 470, 390),
     water(10, 300, 400, 70),                                      // the pool

@@ -25,12 +25,12 @@ constexpr EnemyPlacement ENEMIES_43[] = {
 constexpr RoomDefinition ROOM_43 = {
     43, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_43, ENEMIES_43};
 
-// 44: ペジョン stomps the floor; vu lands on a mirror that cracks under her, hangs two rocks from
-// the block at the ceiling, crosses the quick-breaking mirrors to that perch and sets three
-// ゴーストタン on the floor to wear ペジョン down.
+// 44: ペジョン tramples the whole floor and nothing under the ceiling lasts: the mirror she lands on
+// holds for a while, the others crack at once. She hangs a perch of two ロック from the ceiling block,
+// sets three ゴーストタン on ペジョン's path before her mirror gives way, and hops over to the perch.
 constexpr ObjectPlacement OBJECTS_44[] = {
     block(10, 500, 0, 100, 20),
-    glass(11, 40, 150, 150, 25, 150), glass(12, 240, 200, 110, 25, 20), glass(13, 400, 120, 90, 25, 20),
+    glass(11, 40, 150, 150, 25, 300), glass(12, 250, 190, 100, 25, 20), glass(13, 390, 110, 100, 25, 20),
 };
 constexpr EnemyPlacement ENEMIES_44[] = {{0, BOSS_PEJON, 300, 150, -200, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_44 = {
@@ -61,11 +61,12 @@ constexpr EnemyPlacement ENEMIES_46[] = {{0, BOSS_SHINIGAMI_GOD, 3000, 320, 320}
 constexpr RoomDefinition ROOM_46 = {
     46, {50, 20}, {100, 100}, 0, {0, 9, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_46, ENEMIES_46};
 
-// 47: ヨタ rings vu with orbs that close in on her again and again. The gate is up by her start;
-// she drops to the orb on the floor, turns gravity over with a グラビール, snatches the orb under
-// the ceiling and walks the ceiling back to the gate, shielding herself with スウジ if she must.
+// 47: ヨタ rings vu with orbs that close in on her every 201 frames, and the room gives her no
+// wall to hide behind. Where a ring catches her she cages herself in four スウジ and waits; between
+// rings she takes the floor's orb, turns gravity over on a グラビール, takes the ceiling's orb and
+// walks the ceiling to the gate. (アシバ and ロック are red herrings: no footing stops an orb.)
 constexpr ObjectPlacement OBJECTS_47[] = {
-    gate(0, 40, 30), orb(1, 600, 395), orb(2, 330, 18),
+    gate(0, 40, 30), orb(1, 330, 395), orb(2, 150, 18),
 };
 constexpr EnemyPlacement ENEMIES_47[] = {{0, BOSS_YOTA, 6000, 470, 210}};
 constexpr RoomDefinition ROOM_47 = {

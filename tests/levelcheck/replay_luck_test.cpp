@@ -16,7 +16,7 @@ namespace {
 
 constexpr int GIVEN_WHOLE[] = {12, 47, 50, 51};
 // Stages whose rooms still await their redesign against luck and timing.
-constexpr int AWAITING_REDESIGN[] = {10, 12, 25, 38, 39, 40, 42, 44, 45, 46, 47};
+constexpr int AWAITING_REDESIGN[] = {38, 42, 44, 45, 46};
 
 template <size_t N>
 bool among(const int (&stages)[N], int stage) {
