@@ -137,7 +137,7 @@ void draw_vu(cairo_t* cr, const VuLook& look) {
 
 // Four walking frames: stand, right foot forward, passing (lifted), left forward.
 void paint_heroine_walk(const PictureJob& job) {
-    static const double STRIDE[4] = {0, 1, 0, -1};
+    static constexpr double STRIDE[4] = {0, 1, 0, -1};
     static constexpr double BOB[4] = {0, 0, 0.6, 0};
     VuLook look;
     look.element = job.variant;
