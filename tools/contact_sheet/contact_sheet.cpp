@@ -91,6 +91,10 @@ int main(int argc, char** argv) {
             "usage: nuika-contact-sheet --game GAME_DIR (--out SHEET.png | --previews DIR) [--frame N]\n");
         return 2;
     }
+    // The kit works inside the game folder; the paths given are from here.
+    if (!settings.out.empty()) settings.out = std::filesystem::absolute(settings.out).string();
+    if (!settings.previews_dir.empty())
+        settings.previews_dir = std::filesystem::absolute(settings.previews_dir).string();
     if (!begin_room_pictures(settings.game_dir)) {
         std::fprintf(stderr, "nuika-contact-sheet: the kit could not start\n");
         return 1;
