@@ -66,7 +66,7 @@ run truncated "$(make_game truncated "$scratch/half")" --seed 5 --frames "$drawn
 
 game="$(make_game read-only "")"
 chmod 555 "$game/nuika" "$game/スクリーンショット"
-run read-only "$game" --seed 6 --frames "$frames" --as-nobody
+run read-only "$game" --seed 16 --frames "$frames" --as-nobody
 # Every kind of file the game writes or reads there fails with its message.
 for message in もう一度セーブしてください もう一度ロードしてください テキスト出力ミス; do
     if ! grep -q "$message" "$scratch/read-only.out"; then
