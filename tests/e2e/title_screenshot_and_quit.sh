@@ -73,7 +73,6 @@ if [[ -n $assets ]]; then
 else
     mkdir -p "$game/Graph" "$game/Sound"
 fi
-snap=$game/スクリーンショット/スナップ0.bmp
 
 # Xvfb has no graphics card: SDL's software renderer starts at once, where the
 # emulated OpenGL takes a quarter of a second and leaves allocations behind that
@@ -107,15 +106,22 @@ press "$question" "$answer_no" || fail "could not answer the question"
 
 title=$(window_named "ヌイカ") || fail "the game window did not appear"
 # The window opens before the pictures and sounds are loaded (seconds under
-# Wine with a full pack), and a key pressed meanwhile is not seen: W again
-# until the screenshot is there.
+# Wine with a full pack): a key pressed meanwhile is not seen, or shows a
+# window not yet drawn. W again until a screenshot shows the title; each W
+# writes the next free number.
+shots() { find "$game/スクリーンショット" -name 'スナップ*.bmp' | wc -l; }
+lit_bytes() { tail -c +55 "$1" | tr -d '\0' | wc -c; }
+snap=""
 for _ in $(seq 10); do
     sleep 1
+    taken=$(shots)
     press "$title" w || fail "could not press W"
     for _ in $(seq 20); do
-        [[ -s $snap ]] && break 2
+        (($(shots) > taken)) && break
         sleep 0.1
     done
+    snap=$game/スクリーンショット/スナップ$taken.bmp
+    [[ -s $snap ]] && (($(lit_bytes "$snap") > 1000)) && break
 done
 [[ -s $snap ]] || fail "no screenshot was written to $snap"
 screenshot_ms=$(elapsed_ms)
@@ -124,7 +130,7 @@ screenshot_ms=$(elapsed_ms)
 header=$(od -An -tu4 -j18 -N8 "$snap" | tr -s ' ')
 [[ $(head -c 2 "$snap") == BM ]] || fail "the screenshot is not a BMP file"
 [[ $header == " 640 480" ]] || fail "the screenshot is not 640 x 480 (width and height:$header)"
-lit=$(tail -c +55 "$snap" | tr -d '\0' | wc -c)
+lit=$(lit_bytes "$snap")
 ((lit > 1000)) || fail "the screenshot is blank ($lit non-zero bytes)"
 
 # "終了" is the fifth item: four times down, then confirm with X.
