@@ -2,9 +2,6 @@
 // and has no luck in it; stage 12 does not survive other seeds.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "tests/temp_dir.h"
 #include "tools/nuika_levelcheck/measures.h"
 #include "tools/nuika_levelcheck/playthrough.h"
@@ -13,12 +10,9 @@
 namespace {
 
 Script fixture(const char* name) {
-    std::ifstream in(std::string(FIXTURES) + "/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
     Script script;
     std::string error;
-    EXPECT_TRUE(parse_script(text.str(), script, error)) << name << ": " << error;
+    EXPECT_TRUE(read_script(std::string(FIXTURES) + "/" + name, script, error)) << error;
     return script;
 }
 

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "core/world.h"
 #include "tools/nuika_levelcheck/measures.h"
@@ -25,12 +23,9 @@ bool among(const int (&stages)[N], int stage) {
 
 // The replay named, parsed; an empty script (and a failure) when it is missing or broken.
 Script replay(const std::string& name) {
-    std::ifstream in(std::string(REPLAYS) + "/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
     Script script;
     std::string error;
-    EXPECT_TRUE(in && parse_script(text.str(), script, error)) << name << ": " << error;
+    EXPECT_TRUE(read_script(std::string(REPLAYS) + "/" + name, script, error)) << error;
     return script;
 }
 

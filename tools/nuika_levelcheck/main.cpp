@@ -11,7 +11,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,21 +57,6 @@ bool parse_lab_options(int argc, char** argv, LabOptions& options) {
     return true;
 }
 
-bool read_script(const fs::path& path, Script& script, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path.string();
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!parse_script(text.str(), script, error)) {
-        error = path.string() + ": " + error;
-        return false;
-    }
-    return true;
-}
-
 // Completed stages write story files: the runs play in a folder of their own,
 // without the pack's pictures and sounds, as the runner's tests do.
 fs::path enter_scratch_folder() {
@@ -98,7 +82,7 @@ int main(int argc, char** argv) {
         std::snprintf(name, sizeof name, "stage_%02d.txt", stage);
         Script script;
         std::string error;
-        if (!read_script(options.replays / name, script, error)) {
+        if (!read_script((options.replays / name).string(), script, error)) {
             std::fprintf(stderr, "nuika-levelcheck: %s\n", error.c_str());
             return 2;
         }

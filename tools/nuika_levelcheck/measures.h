@@ -50,6 +50,9 @@ struct LabSettings {
     long boss_wait = 3600;  // idle frames after the last placement in a boss room
 };
 
+// Reads and parses a replay script; on a fault false, with a message naming the file.
+bool read_script(const std::string& path, Script& script, std::string& error);
+
 // The script's steps as one input a frame.
 std::vector<HeldInput> script_inputs(const Script& script);
 
