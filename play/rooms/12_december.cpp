@@ -127,9 +127,11 @@ constexpr EnemyPlacement ENEMIES_244[] = {
 constexpr RoomDefinition ROOM_244 = {
     244, {50, 350}, {100, 100}, 0, {7, 5, 0, 0, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_244};
 
-// 245: オウセンカ appears wherever vu stands and sprays gears from there. She builds a shelter
-// where she stands: ゴーストタン over her head drain it each time it lands on her, a スウジ at her
-// side swallows the gears.
+// 245: オウセンカ lands wherever vu stands and sprays gears from there; a スウジ within reach of
+// that spot swallows each gear as it is made, and the boss is held there. She shields her corner
+// with one スウジ, hangs another as a roof further on with ゴーストタン past it and an アシバ to stop
+// her under it, then leads the boss from the corner to the roof. (The element givers are red
+// herrings: gears carry no element.)
 constexpr EnemyPlacement ENEMIES_245[] = {{0, BOSS_OUSENKA, 2000, 480, 200, {.aux2 = 100}}};
 constexpr RoomDefinition ROOM_245 = {
     245, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_245};
