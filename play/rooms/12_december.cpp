@@ -88,8 +88,9 @@ constexpr RoomDefinition ROOM_144 = {
     144, {25, 380}, {25, 380}, 0, {9, 9, 0, 9, 9, 9, 9, 9}, NO_MUSIC, OBJECTS_144, ENEMIES_144};
 
 // 145: ハガネイヌ charges wherever vu stands, and fire-breathing かりゅう guard the floor and the
-// one corner it cannot reach. vu takes fire from a ファイアール, dodges a charge, hides in that corner
-// and sets ゴーストタン where ハガネイヌ ends up pressed against the edge of its field.
+// one corner it cannot reach. vu takes fire from a ファイアール, dodges a charge, sets ゴーストタン
+// short of that corner where ハガネイヌ will end up pressed against the edge of its field, and
+// steps into the corner before it charges again.
 constexpr ObjectPlacement OBJECTS_145[] = {
     block(10, 0, 340, 60, 68), block(11, 240, 250, 120, 25),
 };
