@@ -118,12 +118,14 @@ constexpr EnemyPlacement ENEMIES_147[] = {{0, BOSS_YOTA, 6000, 320, 150}};
 constexpr RoomDefinition ROOM_147 = {
     147, {50, 50}, {100, 100}, 0, {0, 5, 0, 5, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_147};
 
-// 244: ヴェール sweeps the room in straight rushes while two ハコマスター send homing ice after vu;
-// she keeps out of the rush line, on the floor or on アシバ footing near the top, and runs from
-// the ice while ゴーストタン at the edge where ヴェール hovers wear it down.
+// 244: ヴェール hovers at the right edge and now and then rushes straight across the room at
+// the height it has reached, while two ハコマスター beside it send homing ice. vu stacks ゴーストタン
+// where ヴェール hovers, which also wear the ハコマスター out after one volley, draws that volley down
+// onto bare floor and keeps to the far left of the floor, below most rushes. (アシバ is a red
+// herring: no footing stops a rush.)
 constexpr EnemyPlacement ENEMIES_244[] = {
-    {0, ENEMY_HAKOMASTER, 1000, 220, 375}, {1, ENEMY_HAKOMASTER, 1000, 400, 375},
-    {2, BOSS_VEIL, 1500, 500, 300, {.param2 = 1, .param3 = 1, .aux2 = 200, .random_timer = 100}},
+    {0, ENEMY_HAKOMASTER, 1000, 586, 120}, {1, ENEMY_HAKOMASTER, 1000, 586, 180},
+    {2, BOSS_VEIL, 1500, 580, 200, {.param2 = 1, .param3 = 1, .aux2 = 200, .random_timer = 100}},
 };
 constexpr RoomDefinition ROOM_244 = {
     244, {50, 350}, {100, 100}, 0, {7, 5, 0, 0, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_244};
