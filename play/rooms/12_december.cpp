@@ -72,9 +72,11 @@ constexpr EnemyPlacement ENEMIES_47[] = {{0, BOSS_YOTA, 6000, 470, 210}};
 constexpr RoomDefinition ROOM_47 = {
     47, {50, 50}, {100, 100}, 2, {9, 0, 9, 9, 9, 0, 0, 0}, SOUND_HEAVY_MUSIC, OBJECTS_47, ENEMIES_47};
 
-// 144: グロウ's shells sweep the floor and burst at the far wall; a wall of swordsmen guards the
-// nook behind it. vu rides the arrow block up (or turns gravity over, or builds stairs), glides
-// over the wall into the nook and wears グロウ down with ゴーストタン.
+// 144: グロウ's shells sweep the floor and burst into grains at the far wall; a wall of swordsmen
+// guards the nook behind it. vu sets ゴーストタン by グロウ from the corner before the first shell
+// comes, then rides the arrow block up (or turns gravity over, or builds stairs) and glides over
+// the wall into the nook, where no shell reaches her and the grains come too late. (The element
+// givers are red herrings: nothing in the room carries an element.)
 constexpr ObjectPlacement OBJECTS_144[] = {
     arrow(10, 140, 330, 100, 25, -3),
 };
