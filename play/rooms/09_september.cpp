@@ -76,14 +76,15 @@ constexpr EnemyPlacement ENEMIES_32[] = {
 constexpr RoomDefinition ROOM_32 = {
     32, {100, 50}, {100, 50}, 5, {0, 0, 0, 0, 0, 9, 9, 9}, SOUND_STAGE_MUSIC, OBJECTS_32, ENEMIES_32};
 
-// 33: リタルジオ roars from its perch while vu crosses the room upside down: an アシバ step for
-// the orb over the pit, a グラビール to fall up to the ceiling, an アシバ hung there to pass
-// under the hanging wall, the high orbs and the gate on the ceiling, dodging each volley.
+// 33: リタルジオ roars from its perch while vu crosses the room upside down and back: an アシバ
+// step for the low orb, a グラビール to fall up to the ceiling, an アシバ hung there to pass under
+// the hanging wall, the high orbs, then a second グラビール to fall back down onto the boss's own
+// perch, the only way over the wall that shuts the gate in beneath it, dodging each volley.
 constexpr ObjectPlacement OBJECTS_33[] = {
-    gate(0, 605, 30), orb(1, 85, 262), orb(2, 420, 4), orb(3, 442, 90),
+    gate(0, 600, 370), orb(1, 85, 262), orb(2, 420, 4), orb(3, 442, 90),
     block(10, 180, 150, 30, 258), block(11, 330, 0, 30, 120),     // the wall from the floor, the one from the ceiling
     block(12, 490, 250, 150, 25),                                 // リタルジオ's perch
-    block(13, 0, 100, 70, 20), block(14, 540, 0, 25, 70),         // the start ledge, the wall before the gate
+    block(13, 0, 100, 70, 20), block(14, 460, 300, 35, 108),      // the start ledge, the gate's wall
 };
 constexpr EnemyPlacement ENEMIES_33[] = {{0, BOSS_RITARUJIO, 7000, 560, 170}};
 constexpr RoomDefinition ROOM_33 = {
