@@ -6,27 +6,30 @@ namespace {
 
 // clang-format off
 
-// 30: complete encirclement. vu starts shut in a cell with monsters on every side: one アシバ up
-// through the gap in its roof, the one ゴーストタン on the イカルケンシ that guards it; ビリガー for
-// the thunder and the くもぱち of the corridor above, then ファイアール for the flames and the
-// かりゅう's fire in the top corridor, back to the gate above the cell.
+// 30: complete encirclement, and the thunder twice. vu starts shut in a cell with monsters on
+// every side: the one ゴーストタン on the イカルケンシ above the gap in its roof, an アシバ up through
+// it; the ビリガー for the bolt and the くもぱち of the middle corridor, an アシバ up the shaft, the
+// ファイアール for the orb in the top corridor's flames. The gate lies in the outer ring, behind a
+// bolt over a burning floor: she drops back through the hole into the middle corridor to take the
+// thunder from her ビリガー once more, and bridges the fire she can no longer walk through with two
+// アシバ.
 constexpr ObjectPlacement OBJECTS_30[] = {
-    gate(0, 30, 120), orb(1, 350, 290), orb(2, 180, 170),
+    gate(0, 622, 350), orb(1, 350, 290), orb(2, 300, 170),
     block(10, 60, 300, 150, 20), block(11, 185, 320, 25, 88),     // the cell: roof and wall
     block(12, 210, 300, 260, 20),                                 // the middle corridor
-    block(13, 60, 180, 350, 20),                                  // its ceiling, the top corridor
+    block(13, 130, 180, 280, 20), block(18, 0, 180, 90, 20),      // its ceiling, the hole down into it
     block(14, 0, 60, 440, 20),                                    // the top corridor's ceiling
     block(15, 470, 230, 25, 178), block(16, 410, 165, 30, 20),    // the outer ring's wall, a step
     block(17, 440, 60, 25, 100),                                  // the end of the top corridor
-    block(18, 0, 180, 40, 20), block(19, 540, 150, 100, 20), block(20, 540, 300, 100, 20),
+    block(19, 540, 150, 100, 20), block(20, 540, 300, 100, 20),   // the ring's ledges, the gate's roof
     thunder(21, 260, 200, 30, 100), thunder(22, 580, 308, 30, 100),
-    fire(23, 250, 155, 100, 25), fire(24, 500, 383, 100, 25), fire(25, 540, 125, 100, 25),
+    fire(23, 250, 155, 100, 25), fire(24, 495, 383, 100, 25), fire(25, 540, 383, 100, 25),
 };
 constexpr EnemyPlacement ENEMIES_30[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 30, 240}, {1, ENEMY_IKARUKENSHI, 100, 520, 200},
-    {2, ENEMY_IKARUKENSHI, 100, 600, 100}, {3, ENEMY_IKARUKENSHI, 100, 520, 360},
+    {0, ENEMY_IKARUKENSHI, 100, 30, 240}, {1, ENEMY_IKARUKENSHI, 100, 600, 220},
+    {2, ENEMY_IKARUKENSHI, 100, 600, 100}, {3, ENEMY_IKARUKENSHI, 100, 40, 120},
     {4, ENEMY_KUMOPACHI, 100, 320, 275}, {5, ENEMY_KUMOPACHI, 100, 400, 275},
-    {6, ENEMY_KUMOPACHI, 100, 600, 250}, {7, ENEMY_KARYUU, 100, 400, 120}, {8, ENEMY_KARYUU, 100, 620, 40},
+    {6, ENEMY_KUMOPACHI, 100, 515, 260}, {7, ENEMY_KARYUU, 100, 400, 120}, {8, ENEMY_KARYUU, 100, 620, 40},
     {9, ENEMY_KARYUU, 100, 80, 100, {.param1 = 2}},
 };
 constexpr RoomDefinition ROOM_30 = {
