@@ -35,26 +35,29 @@ constexpr EnemyPlacement ENEMIES_30[] = {
 constexpr RoomDefinition ROOM_30 = {
     30, {100, 400}, {100, 400}, 2, {8, 1, 0, 0, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_30, ENEMIES_30};
 
-// 31: the road of chaos needs hardly a stroke. An アマモリ on vu for the water; where two waters meet
-// they lift her, in one alone she sinks: a column of four carries her up out of the flames, in
-// the great pool under the bolts she sinks slowly to the orb, and a column of three lifts her to
-// the gate. She has only to walk in and out at the right height, with one stroke to spare.
+// 31: the road of chaos is a flooded tunnel, swum out and back. With an アマモリ on her, vu swims
+// the low channel between a burning bed and a burning roof, holding her depth with short strokes:
+// under the bolt that hangs into it to the orb, over the two that stand in it, lifted wherever two
+// waters meet. One long stroke takes her into the lift at its end, and she swims the high channel
+// back under the burning sky, under one bolt and over the other, and leaps out to the gate.
 constexpr ObjectPlacement OBJECTS_31[] = {
-    gate(0, 400, 205), orb(1, 330, 300),
-    water(29, 110, 345, 50), water(30, 110, 290, 50), water(31, 110, 235, 50),   // the first lift
-    water(32, 110, 180, 50),
-    water(33, 280, 230, 100),                                                     // the great pool
-    water(34, 400, 350, 50), water(35, 400, 295, 50), water(36, 400, 240, 50),   // the second lift
-    // the burning floor
-    fire(17, 70, 383, 100, 25), fire(18, 170, 383, 100, 25), fire(19, 270, 383, 100, 25),
-    fire(20, 370, 383, 100, 25), fire(21, 470, 383, 100, 25), fire(22, 540, 378, 100, 30),
-    // the burning sky, and the walls of the second lift
-    fire(23, 0, 40, 100, 25), fire(24, 100, 80, 100, 25), fire(25, 200, 40, 100, 25),
-    fire(26, 300, 80, 100, 25), fire(27, 540, 120, 100, 25), fire(28, 540, 250, 100, 25),
-    thunder(14, 460, 150, 25, 100), thunder(15, 460, 250, 25, 100),
-    // the bolts over the first lift and the great pool
-    thunder(10, 95, 20, 30, 90), thunder(11, 230, 90, 25, 90), thunder(12, 330, 90, 25, 90),
-    thunder(13, 400, 50, 25, 90), thunder(16, 0, 150, 30, 90),
+    gate(0, 70, 110), orb(1, 275, 352),
+    // the waters come first, so that they buoy vu up before the fires and bolts meet her
+    water(10, 90, 320, 80), water(11, 250, 320, 80), water(12, 410, 320, 80),   // the low channel
+    water(13, 570, 320, 80),
+    water(14, 580, 240, 55),                                                     // the lift between them
+    water(15, 500, 140, 70), water(16, 355, 130, 70), water(17, 210, 130, 70),  // the high channel
+    // the burning bed
+    fire(25, 40, 383, 100, 25), fire(26, 140, 383, 100, 25), fire(27, 240, 383, 100, 25),
+    fire(28, 340, 383, 100, 25), fire(29, 440, 383, 100, 25), fire(30, 540, 383, 100, 25),
+    // the burning roof of the low channel, and the burning sky over the high one
+    fire(31, 80, 215, 100, 25), fire(32, 180, 215, 100, 25), fire(33, 280, 215, 100, 25),
+    fire(34, 150, 15, 100, 25), fire(35, 300, 15, 100, 25), fire(36, 450, 15, 100, 25),
+    // the bolts of the low channel: under, over, over
+    thunder(18, 262, 205, 25, 90), thunder(19, 400, 320, 25, 90), thunder(20, 520, 320, 25, 90),
+    // the bolts of the high channel: under, over
+    thunder(21, 480, 40, 25, 90), thunder(22, 330, 110, 25, 100),
+    thunder(23, 0, 240, 30, 90), thunder(24, 610, 40, 30, 90),   // over the start, over the lift
 };
 constexpr RoomDefinition ROOM_31 = {
     31, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_31, {}};
