@@ -65,15 +65,16 @@ constexpr RoomDefinition ROOM_31 = {
 // 32: hunted by two ランチャード whose lines run under the top and the middle glass floors; the
 // givers guard against nothing here. Drop through the weak glass past each launcher's muzzle, leave
 // the cracking landing before it gives way into the line, never jump high under a line (a short hop
-// for the low orb), and push through the glass walls of the bottom floor to the gate.
+// for the low orb), push through the glass walls of the bottom floor to the last orb in the far
+// corner, and walk all the way back under the lower line to the gate beside where she came down.
 constexpr ObjectPlacement OBJECTS_32[] = {
-    gate(0, 600, 370), orb(1, 270, 22), orb(2, 250, 230), orb(3, 170, 345), orb(4, 360, 398),
-    orb(5, 500, 398),
+    gate(0, 40, 370), orb(1, 270, 22), orb(2, 250, 230), orb(3, 170, 345), orb(4, 360, 398),
+    orb(5, 600, 398),
     glass(10, 0, 100, 560, 25, 300), glass(11, 560, 100, 80, 25, 20),   // top floor, its drop
     glass(12, 80, 230, 320, 25, 300), glass(13, 400, 230, 240, 25, 100), // middle floor, landing
     glass(14, 0, 230, 80, 25, 50),                                       // the middle drop
     glass(15, 250, 300, 25, 108, 100), glass(16, 450, 300, 25, 108, 150), // bottom walls
-    glass(17, 540, 300, 25, 108, 50),                                    // the gate's wall
+    glass(17, 540, 300, 25, 108, 50),                                    // the last orb's wall
     glass(18, 240, 60, 60, 20, 20),                                      // a perch for orb 1
 };
 constexpr EnemyPlacement ENEMIES_32[] = {
