@@ -9,12 +9,12 @@ namespace {
 // 30: complete encirclement, and the thunder twice. vu starts shut in a cell with monsters on
 // every side: the one ゴーストタン on the イカルケンシ above the gap in its roof, an アシバ up through
 // it; the ビリガー for the bolt and the くもぱち of the middle corridor, an アシバ up the shaft, the
-// ファイアール for the orb in the top corridor's flames. The gate lies in the outer ring, behind a
-// bolt over a burning floor: she drops back through the hole into the middle corridor to take the
-// thunder from her ビリガー once more, and bridges the fire she can no longer walk through with two
-// アシバ.
+// ファイアール for the orb in the top corridor's flames. The other orb and the gate lie in the outer
+// ring, the gate behind a bolt over a burning floor: she drops back through the hole into the middle
+// corridor to take the thunder from her ビリガー once more, hops from the ring's wall to the orb on
+// its ledge, and bridges the fire she can no longer walk through with two アシバ.
 constexpr ObjectPlacement OBJECTS_30[] = {
-    gate(0, 622, 350), orb(1, 350, 290), orb(2, 300, 170),
+    gate(0, 622, 350), orb(1, 590, 146), orb(2, 300, 170),
     block(10, 60, 300, 150, 20), block(11, 185, 320, 25, 88),     // the cell: roof and wall
     block(12, 210, 300, 260, 20),                                 // the middle corridor
     block(13, 130, 180, 280, 20), block(18, 0, 180, 90, 20),      // its ceiling, the hole down into it
