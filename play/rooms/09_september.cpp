@@ -107,7 +107,7 @@ constexpr EnemyPlacement ENEMIES_133[] = {{0, BOSS_RITARUJIO, 7000, 520, 220}};
 constexpr RoomDefinition ROOM_133 = {
     133, {25, 25}, {100, 100}, 3, {5, 0, 0, 5, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_133, ENEMIES_133};
 
-// 233: リタルジオ itself, worn down by eight ゴーストタン set on one spot over it; as each volley
+// 233: リタルジオ itself, worn down by seven ゴーストタン set on one spot over it; as each volley
 // is fired vu walks from the far side across under its muzzle, so that the shells fall behind
 // her, and goes back in the quiet. The アシバ are a red herring: the shells fly through them.
 constexpr ObjectPlacement OBJECTS_233[] = {
