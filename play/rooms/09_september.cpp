@@ -6,13 +6,10 @@ namespace {
 
 // clang-format off
 
-// 30: complete encirclement, and the thunder twice. vu starts shut in a cell with monsters on
-// every side: the one ゴーストタン on the イカルケンシ above the gap in its roof, an アシバ up through
-// it; the ビリガー for the bolt and the くもぱち of the middle corridor, an アシバ up the shaft, the
-// ファイアール for the orb in the top corridor's flames. The other orb and the gate lie in the outer
-// ring, the gate behind a bolt over a burning floor: she drops back through the hole into the middle
-// corridor to take the thunder from her ビリガー once more, hops from the ring's wall to the orb on
-// its ledge, and bridges the fire she can no longer walk through with two アシバ.
+// 30: complete encirclement, and the thunder twice. Out of the cell past its guard (ゴーストタン,
+// アシバ), the ビリガー for the middle corridor, the ファイアール for the orb in the top one's flames;
+// the gate waits in the outer ring behind a bolt over a burning floor, so she drops back through the
+// ビリガー for its thunder and bridges the fire with two アシバ, the ring's ledge holding the other orb.
 constexpr ObjectPlacement OBJECTS_30[] = {
     gate(0, 622, 350), orb(1, 590, 146), orb(2, 300, 170),
     block(10, 60, 300, 150, 20), block(11, 185, 320, 25, 88),     // the cell: roof and wall
@@ -35,11 +32,9 @@ constexpr EnemyPlacement ENEMIES_30[] = {
 constexpr RoomDefinition ROOM_30 = {
     30, {100, 400}, {100, 400}, 2, {8, 1, 0, 0, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_30, ENEMIES_30};
 
-// 31: the road of chaos is a flooded tunnel, swum out and back. With an アマモリ on her, vu swims
-// the low channel between a burning bed and a burning roof, holding her depth with short strokes:
-// under the bolt that hangs into it to the orb, over the two that stand in it, lifted wherever two
-// waters meet. One long stroke takes her into the lift at its end, and she swims the high channel
-// back under the burning sky, under one bolt and over the other, and leaps out to the gate.
+// 31: a flooded tunnel swum out and back with one アマモリ: strokes hold her depth between burning
+// bed and roof, under and over the bolts, lifted wherever two waters meet; a long stroke into the
+// lift, the high channel back under the burning sky, and a leap out to the gate.
 constexpr ObjectPlacement OBJECTS_31[] = {
     gate(0, 70, 110), orb(1, 275, 352),
     // the waters come first, so that they buoy vu up before the fires and bolts meet her
@@ -62,11 +57,10 @@ constexpr ObjectPlacement OBJECTS_31[] = {
 constexpr RoomDefinition ROOM_31 = {
     31, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_31, {}};
 
-// 32: hunted by two ランチャード whose lines run under the top and the middle glass floors; the
-// givers guard against nothing here. Drop through the weak glass past each launcher's muzzle, leave
-// the cracking landing before it gives way into the line, never jump high under a line (a short hop
-// for the low orb), push through the glass walls of the bottom floor to the last orb in the far
-// corner, and walk all the way back under the lower line to the gate beside where she came down.
+// 32: hunted by two ランチャード whose lines run under the top and middle glass floors (the givers
+// guard against nothing here): drop through the weak glass past each muzzle, leave the cracking
+// landing in time, hop low under the lower line, push through the bottom walls to the far corner's
+// orb, and walk back to the gate where she came down.
 constexpr ObjectPlacement OBJECTS_32[] = {
     gate(0, 40, 370), orb(1, 270, 22), orb(2, 250, 230), orb(3, 170, 345), orb(4, 360, 398),
     orb(5, 600, 398),
@@ -83,10 +77,9 @@ constexpr EnemyPlacement ENEMIES_32[] = {
 constexpr RoomDefinition ROOM_32 = {
     32, {100, 50}, {100, 50}, 5, {0, 0, 0, 0, 0, 9, 9, 9}, SOUND_STAGE_MUSIC, OBJECTS_32, ENEMIES_32};
 
-// 33: リタルジオ roars from its perch while vu crosses the room upside down and back: an アシバ
-// step for the low orb, a グラビール to fall up to the ceiling, an アシバ hung there to pass under
-// the hanging wall, the high orbs, then a second グラビール to fall back down onto the boss's own
-// perch, the only way over the wall that shuts the gate in beneath it, dodging each volley.
+// 33: リタルジオ roars while vu crosses the room upside down and back: an アシバ step for the low orb,
+// a グラビール up to the ceiling, an アシバ hung there under the hanging wall, the high orbs, and a
+// second グラビール down onto the boss's own perch, the only way over the wall that shuts in the gate.
 constexpr ObjectPlacement OBJECTS_33[] = {
     gate(0, 600, 370), orb(1, 85, 262), orb(2, 420, 4), orb(3, 442, 90),
     block(10, 180, 150, 30, 258), block(11, 330, 0, 30, 120),     // the wall from the floor, the one from the ceiling
