@@ -19,19 +19,19 @@ constexpr ObjectPlacement OBJECTS_26[] = {
 constexpr RoomDefinition ROOM_26 = {
     26, {25, 380}, {25, 380}, 8, {0, 9, 9, 0, 1, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_26, {}};
 
-// 27: bolts grow out of burning ground on both sides of the cold floor under vu's ledge. Only
-// one element at a time: the ビリガー for the bolts, and rocks, not fire, for the flames: a bridge
-// of three laid on the left through the orbs in the bolts, a stair of three on the right up to
-// the gate. The ファイアール is a red herring (it takes the bolts' protection away), and so are
-// the ゴーストタン and スウジ: nobody else is here.
+// 27: a burning floor, the gate above a stair only rocks can build, and one element at a time:
+// fire from the ファイアール to walk the flames for the two orbs in the corner, then the ビリガー
+// caught in mid-leap off the flames onto the stair, six rocks stacked one, two and three high,
+// up through the bolts and the two orbs in them. The ゴーストタン and スウジ are red herrings:
+// nobody else is here.
 constexpr ObjectPlacement OBJECTS_27[] = {
-    gate(0, 600, 168), orb(1, 77, 362), orb(2, 147, 362), orb(3, 411, 306), orb(4, 455, 258),
-    block(10, 200, 190, 150, 25), block(11, 540, 200, 100, 25),
-    fire(20, 0, 383, 100, 25), fire(21, 100, 383, 100, 25), fire(22, 350, 383, 100, 25),
-    fire(23, 450, 383, 100, 25), fire(24, 440, 110, 100, 25), fire(25, 540, 378, 100, 30),
-    thunder(12, 65, 308, 25, 100), thunder(13, 135, 308, 25, 100), thunder(14, 370, 308, 25, 100),
-    thunder(15, 420, 308, 25, 100), thunder(16, 20, 0, 30, 90), thunder(17, 100, 0, 30, 90),
-    thunder(18, 560, 0, 30, 90), thunder(19, 610, 0, 30, 90),
+    gate(0, 615, 158), orb(1, 80, 395), orb(2, 170, 395), orb(3, 487, 225), orb(4, 559, 180),
+    block(10, 200, 190, 150, 25), block(11, 590, 190, 50, 25),
+    thunder(12, 370, 0, 25, 100), thunder(13, 370, 100, 25, 100), thunder(14, 370, 200, 25, 90),
+    thunder(15, 475, 140, 25, 100), thunder(16, 547, 100, 25, 100), thunder(17, 460, 0, 25, 90),
+    thunder(18, 610, 0, 25, 90), thunder(19, 60, 0, 25, 90),
+    fire(20, 40, 383, 100, 25), fire(21, 140, 383, 100, 25), fire(22, 240, 383, 100, 25),
+    fire(23, 340, 383, 100, 25), fire(24, 440, 383, 100, 25), fire(25, 540, 383, 100, 25),
 };
 constexpr RoomDefinition ROOM_27 = {
     27, {275, 175}, {275, 175}, 4, {0, 9, 9, 6, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_27, {}};
