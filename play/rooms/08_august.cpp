@@ -36,21 +36,21 @@ constexpr ObjectPlacement OBJECTS_27[] = {
 constexpr RoomDefinition ROOM_27 = {
     27, {275, 175}, {275, 175}, 4, {0, 9, 9, 6, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_27, {}};
 
-// 28: walls of rubble across a ruined field: a rock to climb the first, the ビリガー over it for
-// the two orbs among the bolts; then, keeping the bolts' protection, the グラビール on top of the
-// second wall, so that vu walks the sky over the embers, through the bolts hanging there, for
-// the four orbs by the gate. The ファイアール is a red herring (it would take the bolts'
-// protection away), and so are the ゴーストタン, スウジ and アマモリ: no enemy, no shot, no water.
+// 28: two floors, two elements and one rock for both: fire for the orbs in the burning floor, the
+// rock as the step onto the wall, the グラビール on the ledge beyond it, the ビリガー caught on the
+// fall to the sky for the bolts hanging there; the rock falls upward after vu and, if it was put
+// where both walls stand, is the step over the hanging one too. The ゴーストタン, スウジ and アマモリ
+// are red herrings: nobody else is here and no water.
 constexpr ObjectPlacement OBJECTS_28[] = {
-    gate(0, 610, 30), orb(1, 250, 392), orb(2, 320, 392), orb(3, 410, 14), orb(4, 450, 14),
-    orb(5, 540, 14), orb(6, 580, 14),
-    block(10, 150, 300, 25, 108), block(11, 345, 300, 25, 108), block(12, 300, 345, 45, 20),
-    block(13, 480, 0, 25, 50), block(14, 0, 300, 60, 20), block(15, 210, 180, 80, 20),
-    block(16, 570, 340, 70, 20),
-    thunder(17, 215, 308, 25, 100), thunder(18, 275, 308, 25, 100), thunder(19, 230, 0, 25, 90),
-    thunder(20, 300, 0, 25, 90), thunder(21, 610, 0, 30, 90),
-    fire(22, 370, 383, 100, 25), fire(23, 470, 383, 100, 25), fire(24, 380, 200, 100, 25),
-    fire(25, 500, 200, 100, 25), fire(26, 0, 200, 100, 25), fire(27, 60, 150, 100, 25),
+    gate(0, 25, 40), orb(1, 200, 395), orb(2, 300, 395), orb(3, 212, 20), orb(4, 142, 112),
+    orb(5, 52, 20), orb(6, 545, 14),
+    block(10, 425, 300, 25, 108), block(11, 450, 300, 110, 20), block(12, 560, 100, 80, 308),
+    block(13, 330, 0, 25, 108), block(14, 230, 0, 100, 40), block(15, 0, 100, 70, 20),
+    block(16, 190, 0, 10, 40),
+    thunder(17, 200, 0, 25, 90), thunder(18, 40, 0, 25, 90), thunder(19, 472, 0, 25, 90),
+    thunder(20, 400, 0, 25, 90), thunder(21, 530, 0, 25, 90),
+    fire(22, 100, 383, 100, 25), fire(23, 200, 383, 100, 25), fire(24, 300, 383, 100, 25),
+    fire(25, 400, 383, 100, 25), fire(26, 500, 383, 100, 25), fire(27, 90, 0, 100, 25),
 };
 constexpr RoomDefinition ROOM_28 = {
     28, {25, 380}, {25, 380}, 6, {0, 9, 9, 1, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_28, {}};
