@@ -6,15 +6,16 @@ namespace {
 
 // clang-format off
 
-// 26: nobody else here, only lifts: an orb over the sinking step, one on the floor, two on the
-// way up the rising lift, two on the high ledge; the one グラビール at its end drops vu to the sky
-// for the last two, over the wall hanging from it to the gate. The ゴーストタン and スウジ are red
-// herrings: nobody else is here.
+// 26: nobody else here, and below the sky only one orb: the sinking step is the only footing for
+// the one グラビール, and upside down the world is the blocks hanging from the ceiling, a hop under
+// the low one, the far corner and back over it, and the other sinking step, which from below is a
+// lift down the middle to the deep block and the gate. The ゴーストタン and スウジ are red herrings:
+// nobody else is here.
 constexpr ObjectPlacement OBJECTS_26[] = {
-    gate(0, 40, 30), orb(1, 110, 245), orb(2, 170, 392), orb(3, 250, 290), orb(4, 250, 190),
-    orb(5, 400, 112), orb(6, 490, 112), orb(7, 600, 14), orb(8, 250, 14),
-    block(10, 320, 120, 220, 25), block(11, 150, 0, 25, 60),
-    arrow(12, 60, 330, 100, 25, 1), arrow(13, 200, 383, 100, 25, -3),
+    gate(0, 620, 190), orb(1, 130, 395), orb(2, 250, 180), orb(3, 380, 14), orb(4, 405, 14),
+    orb(5, 458, 110), orb(6, 632, 245), orb(7, 60, 14), orb(8, 8, 60),
+    block(10, 180, 0, 140, 80), block(11, 540, 0, 100, 150),
+    arrow(12, 200, 330, 100, 25, 2), arrow(13, 460, 30, 80, 25, 3),
 };
 constexpr RoomDefinition ROOM_26 = {
     26, {25, 380}, {25, 380}, 8, {0, 9, 9, 0, 1, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_26, {}};
