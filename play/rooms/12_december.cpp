@@ -161,8 +161,8 @@ constexpr RoomDefinition ROOM_247 = {
     247, {25, 350}, {100, 100}, 0, {9, 7, 2, 8, 1, 6, 5, 4}, NO_MUSIC, OBJECTS_247, ENEMIES_247};
 
 // 346: コルフィゼータ fires ten fast shots of one kind each cycle, a different kind every time.
-// vu sets five ゴーストタン on it and keeps out of each kind's way, on the floor and on the footing
-// and rocks she builds, until it is worn out.
+// vu sets five ゴーストタン on it and keeps out of each kind's way along the floor until it is
+// worn out. (アシバ, ロック and グラビール are red herrings: none of them stops a shot.)
 constexpr EnemyPlacement ENEMIES_346[] = {{0, BOSS_KORUFI_ZETA, 5000, 490, 200}};
 constexpr RoomDefinition ROOM_346 = {
     346, {25, 350}, {100, 100}, 0, {5, 5, 0, 5, 5, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_346};
