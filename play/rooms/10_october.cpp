@@ -66,22 +66,23 @@ constexpr EnemyPlacement ENEMIES_36[] = {{0, ENEMY_UCHIAI, 500, 585, 380}};
 constexpr RoomDefinition ROOM_36 = {
     36, {60, 50}, {60, 50}, 2, {2, 0, 0, 2, 1, 1, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_36, ENEMIES_36};
 
-// 37: the defence line: a wall up to near the ceiling, manned by shooters on both sides. Footings
-// or rocks climb to the high shelf; a グラビール carries her along the ceiling through the gap
-// over the wall, a second one hanging there drops her behind the line to the gate; the shots
-// of ショットン, ハコマスター and ウチアイ have to be dodged all the way.
+// 37: the defence line: a wall up to near the ceiling, manned by shooters on both sides. Three
+// footings climb to the high shelf; a グラビール carries her along the ceiling over the wall,
+// where two rocks fall upward into a step hanging from it, the only way down to orb 3; a
+// second グラビール hanging at the ceiling's end drops her behind the line to the gate. The
+// shots of ショットン, ハコマスター and ウチアイ are waited out on the shelf and dodged.
 constexpr ObjectPlacement OBJECTS_37[] = {
-    gate(0, 600, 370), orb(1, 30, 125), orb(2, 240, 390), orb(3, 470, 20), orb(4, 612, 190),
+    gate(0, 600, 370), orb(1, 30, 35), orb(2, 240, 390), orb(3, 470, 150), orb(4, 612, 190),
     block(10, 60, 290, 120, 20),                              // where she starts
     block(11, 300, 70, 40, 338),                              // the wall
-    block(12, 0, 130, 70, 20), block(13, 200, 200, 60, 20),  // high shelves on the near side
+    block(12, 0, 40, 70, 20), block(13, 200, 200, 60, 20),   // high shelves on the near side
     block(14, 480, 180, 100, 20), block(15, 430, 250, 90, 20),  // far side
     block(16, 400, 120, 40, 20), block(17, 560, 300, 30, 108),
     block(18, 340, 330, 60, 20), block(19, 200, 340, 100, 20),
 };
 constexpr EnemyPlacement ENEMIES_37[] = {
     {0, ENEMY_SHOTTON, 100, 320, 40}, {1, ENEMY_SHOTTON, 100, 375, 300},
-    {2, ENEMY_HAKOMASTER, 1000, 470, 225}, {3, ENEMY_UCHIAI, 500, 30, 385},
+    {2, ENEMY_HAKOMASTER, 1000, 370, 220}, {3, ENEMY_UCHIAI, 500, 150, 385},
     {4, ENEMY_UCHIAI, 500, 470, 385},
 };
 constexpr RoomDefinition ROOM_37 = {
