@@ -19,20 +19,22 @@ constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 150, 330}
 constexpr RoomDefinition ROOM_48 = {
     48, {50, 50}, {100, 100}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_48, ENEMIES_48};
 
-// 49: out along the floor and back along the ceiling. vu crosses the fire pits with fire from a
-// ファイアール, steps from a ロック over the lightning, lands on a グラビール and falls up the
-// chimney, takes water from an アマモリ hung in it, and walks home upside down through the
-// pools under the ceiling. ゴーストタン and スウジ are red herrings: nothing here fights.
+// 49: a hub between two wings, and one element at a time: water for the pools on the left, which
+// lift vu back out onto the hub, fire for the pit on the right, whose only way out is up, by a
+// グラビール at its far end. The ロック she sets in the pit past the lightning falls up after
+// her and is the step from which she jumps past it to the last orb and the gate. ゴーストタン
+// and スウジ are red herrings: nothing here fights.
 constexpr ObjectPlacement OBJECTS_49[] = {
-    // the road out, along the floor
-    block(10, 0, 60, 110, 20), block(11, 0, 378, 170, 30), fire(19, 170, 378, 100, 30), orb(1, 220, 395),
-    block(12, 270, 378, 90, 30), thunder(22, 335, 278, 25, 100), fire(20, 360, 378, 100, 30),
-    orb(2, 410, 395), block(14, 460, 378, 65, 30), fire(21, 525, 378, 100, 30), orb(3, 545, 395),
-    block(15, 625, 378, 25, 30), thunder(23, 615, 0, 25, 100),
-    // the road home, under the ceiling
-    block(13, 520, 0, 30, 20), block(17, 425, 0, 25, 30), water(24, 380, 30, 40), orb(4, 380, 14),
-    block(16, 280, 0, 40, 40), water(25, 180, 30, 40), orb(5, 180, 14), block(18, 110, 0, 30, 30),
-    gate(0, 40, 30),
+    // the ledge, the hub, and the shelf over the pit
+    block(10, 0, 170, 200, 20), block(11, 240, 290, 160, 118), block(12, 355, 170, 145, 20),
+    // the pools on the left, the pit on the right
+    water(24, 60, 370, 60), orb(1, 60, 395), water(25, 180, 370, 60), orb(2, 180, 395),
+    fire(19, 420, 378, 100, 30), orb(3, 460, 395), fire(20, 520, 378, 100, 30), orb(4, 510, 395),
+    // the ceiling above the shelf, fenced by the lightning
+    thunder(22, 330, 0, 25, 100), thunder(23, 500, 0, 25, 100),
+    fire(21, 375, 0, 100, 25), orb(5, 425, 12), gate(0, 390, 35),
+    block(13, 70, 0, 25, 20), block(14, 140, 0, 25, 20), block(15, 210, 0, 25, 20),
+    block(16, 280, 0, 25, 20), block(17, 0, 280, 25, 20), block(18, 360, 0, 25, 20),
 };
 constexpr RoomDefinition ROOM_49 = {
     49, {25, 25}, {25, 25}, 5, {0, 1, 3, 1, 1, 1, 0, 1}, SOUND_STAGE_MUSIC, OBJECTS_49, {}};
