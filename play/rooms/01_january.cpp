@@ -58,9 +58,10 @@ constexpr RoomDefinition ROOM_50 = {
 
 // 51: the last boss 裏vu, sending every enemy's attack in turn, and the lake it raises from below
 // the screen. Nine ゴーストタン drain it only slowly, so vu must live through all of it: スウジ hung
-// over her corner against its shells (and again when its pushes carry them off), fire from a
-// ファイアール against its flames, and water from an アマモリ before the lake floods the floor.
-// アシバ and ロック are red herrings: the lake rises over any footing.
+// over her corner against its shells (and again when its pushes carry them off), water from an
+// アマモリ before the lake floods the floor, and fire from a ファイアール if she would rather not
+// hop over its flames. Red herrings: アシバ and ロック (the lake rises over any footing), ビリガー
+// (its bolts fall where she stood, and she steps aside) and グラビール (the ceiling is no safer).
 constexpr ObjectPlacement OBJECTS_51[] = {
     lake(0, 500),
 };
