@@ -19,16 +19,16 @@ constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 150, 330}
 constexpr RoomDefinition ROOM_48 = {
     48, {50, 50}, {100, 100}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_48, ENEMIES_48};
 
-// 49: a hub between two wings, and one element at a time: water for the pools on the left, which
-// lift vu back out onto the hub, fire for the pit on the right, whose only way out is up, by a
-// グラビール at its far end. The ロック she sets in the pit past the lightning falls up after
-// her and is the step from which she jumps past it to the last orb and the gate. ゴーストタン
-// and スウジ are red herrings: nothing here fights.
+// 49: a hub between two wings, and one element at a time: water for the pools on the left, out
+// of which vu swims up to an orb and back onto the hub; fire for the pit on the right, whose only
+// way out is up, by a グラビール at its far end. The ロック she sets in the pit past the lightning
+// falls up after her and is the step from which she jumps past it to the last orb and the gate.
+// ゴーストタン and スウジ are red herrings: nothing here fights.
 constexpr ObjectPlacement OBJECTS_49[] = {
     // the ledge, the hub, and the shelf over the pit
     block(10, 0, 170, 200, 20), block(11, 240, 290, 160, 118), block(12, 355, 170, 145, 20),
     // the pools on the left, the pit on the right
-    water(24, 60, 370, 60), orb(1, 60, 395), water(25, 180, 370, 60), orb(2, 180, 395),
+    water(24, 60, 370, 60), orb(1, 60, 250), water(25, 180, 370, 60), orb(2, 180, 395),
     fire(19, 420, 378, 100, 30), orb(3, 460, 395), fire(20, 520, 378, 100, 30), orb(4, 510, 395),
     // the ceiling above the shelf, fenced by the lightning
     thunder(22, 330, 0, 25, 100), thunder(23, 500, 0, 25, 100),
