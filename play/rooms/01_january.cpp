@@ -6,14 +6,16 @@ namespace {
 
 // clang-format off
 
-// 48: no nuika at all, and 死神ゴッド rising after vu from below. She hops a row of arrow steps
-// that sink under her feet, waits on the slow lift in the far corner until it carries her up to
-// the orb, and drops to the gate under it while the reaper is still on its way.
+// 48: no nuika at all, and 死神ゴッド climbing after vu from below: she must lure it up before
+// she can pass beneath it. She hops the row of arrow steps that sink under her feet to the last
+// one at the far end and waits there, sinking, until the reaper is near; then she drops to the
+// orb in the corner, runs back along the floor beneath it, and rides the lift by the far wall up
+// to the first step and the gate above it.
 constexpr ObjectPlacement OBJECTS_48[] = {
-    gate(0, 610, 370), orb(1, 605, 60),
+    gate(0, 30, 30), orb(1, 620, 392),
     arrow(10, 0, 110, 110, 25, 1), arrow(11, 150, 150, 90, 25, 1), arrow(12, 280, 150, 90, 25, 1),
-    arrow(13, 410, 150, 90, 25, 1), arrow(14, 520, 330, 90, 25, -3), arrow(15, 300, 300, 120, 25, 3),
-    arrow(16, 100, 300, 120, 25, -3), arrow(17, 20, 220, 100, 25, 1),
+    arrow(13, 410, 150, 90, 25, 1), arrow(14, 540, 150, 90, 25, 1), arrow(15, 300, 300, 120, 25, 3),
+    arrow(16, 60, 330, 100, 25, -3), arrow(17, 180, 220, 100, 25, 1),
 };
 constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 150, 330}};
 constexpr RoomDefinition ROOM_48 = {
