@@ -71,19 +71,19 @@ constexpr ObjectPlacement OBJECTS_41[] = {
 constexpr RoomDefinition ROOM_41 = {
     41, {25, 25}, {25, 380}, 3, {9, 0, 0, 9, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_41, {}};
 
-// 42: the greatest enemy guards the far shore of a pool. No blade here: vu builds a stair of
-// アシバ past the hanging water to the two orbs high on the left, bridges the pool for the third,
-// and shields herself with スウジ from コルフィゼータ's volleys while two コルフィ roam above.
-// ロック, ファイアール and ビリガー are red herrings: a rock falls through water and cannot
-// bridge the pool, and an element wards off only one of the volley's seven kinds.
+// 42: the greatest enemy. A スウジ set over コルフィゼータ's muzzle swallows every volley as it
+// leaves; the two コルフィ roam the left, where the floor only passes, and can never cross x 400.
+// On the right a pool: a tower of ロック stands out of it, and a stair of アシバ climbs past the
+// hanging waters to the orbs and the gate. ファイアール and ビリガー are red herrings: nothing
+// here burns or strikes once the gun is capped.
 constexpr ObjectPlacement OBJECTS_42[] = {
-    gate(0, 600, 370), orb(1, 200, 190), orb(2, 60, 60), orb(3, 330, 250), orb(4, 470, 390),
-    water(10, 300, 400, 70),                                      // the pool
-    water(11, 130, 120, 40), water(12, 470, 280, 40),             // hanging in the way
+    gate(0, 612, 40), orb(1, 372, 398), orb(2, 632, 175), orb(3, 545, 95), orb(4, 590, 48),
+    water(10, 600, 400, 60),                                      // the pool
+    water(11, 470, 150, 25), water(12, 620, 330, 25),             // hanging over the climb
 };
 constexpr EnemyPlacement ENEMIES_42[] = {
-    {0, ENEMY_KORUFI, 100, 380, 100}, {1, ENEMY_KORUFI, 100, 260, 40},
-    {2, BOSS_KORUFI_ZETA, 10000, 530, 150},
+    {0, ENEMY_KORUFI, 100, 25, 30}, {1, ENEMY_KORUFI, 100, 90, 30},
+    {2, BOSS_KORUFI_ZETA, 10000, 250, 230},
 };
 constexpr RoomDefinition ROOM_42 = {
     42, {25, 350}, {100, 100}, 4, {9, 0, 9, 9, 0, 9, 9, 0}, SOUND_BOSS_MUSIC, OBJECTS_42, ENEMIES_42};
@@ -100,14 +100,16 @@ constexpr EnemyPlacement ENEMIES_142[] = {{0, BOSS_KORUFI_ZETA, 10000, 400, 250}
 constexpr RoomDefinition ROOM_142 = {
     142, {25, 350}, {100, 100}, 4, {0, 0, 0, 0, 9, 0, 0, 0}, NO_MUSIC, OBJECTS_142, ENEMIES_142};
 
-// 242: the fight. No gate: nine ゴーストタン set on コルフィゼータ wear it down while vu keeps out
-// of its volleys and of the three コルフィ; with アマモリ the three waters become places to hide.
+// 242: the fight. Three コルフィ nest beside コルフィゼータ: nine ゴーストタン set in the nest kill
+// them before they stir and wear the boss down from there. Three waters heaped into one pool
+// lift her like a spring (with an アマモリ on her, or they drown her): she waits by it while a
+// volley takes aim, and rises out of its way when it flies.
 constexpr ObjectPlacement OBJECTS_242[] = {
-    water(10, 90, 160, 60), water(11, 300, 90, 50), water(12, 250, 340, 60),
+    water(10, 600, 300, 100), water(11, 610, 300, 100), water(12, 620, 300, 100),  // one pool
 };
 constexpr EnemyPlacement ENEMIES_242[] = {
-    {0, ENEMY_KORUFI, 100, 180, 60}, {1, ENEMY_KORUFI, 100, 380, 200}, {2, ENEMY_KORUFI, 100, 380, 380},
-    {3, BOSS_KORUFI_ZETA, 12000, 500, 200},
+    {0, ENEMY_KORUFI, 100, 111, 250}, {1, ENEMY_KORUFI, 100, 119, 250}, {2, ENEMY_KORUFI, 100, 115, 258},
+    {3, BOSS_KORUFI_ZETA, 12000, 50, 120},
 };
 constexpr RoomDefinition ROOM_242 = {
     242, {25, 350}, {100, 100}, 0, {0, 9, 0, 0, 0, 0, 0, 9}, NO_MUSIC, OBJECTS_242, ENEMIES_242};
