@@ -55,16 +55,17 @@ constexpr RoomDefinition ROOM_40 = {
 
 // 41: after the water is gone the floor burns from wall to wall, thunder stands in it and hangs
 // over it, and the last bubbles float in the way; no element to wear, only アシバ and ロック to
-// build a way across to three orbs and the gate on its island.
+// build a way across to three orbs and an island, and a second stair from the island up under
+// the hanging thunder to the gate in the top corner.
 constexpr ObjectPlacement OBJECTS_41[] = {
-    gate(0, 600, 300),
+    gate(0, 620, 60),
     block(10, 0, 90, 90, 20), block(11, 230, 125, 60, 20), block(12, 525, 330, 115, 20),
     fire(13, 0, 383, 100, 25), fire(14, 100, 383, 100, 25), fire(15, 200, 383, 100, 25),  // the floor
     fire(16, 300, 383, 100, 25), fire(17, 400, 383, 100, 25), fire(18, 500, 383, 100, 25),
     fire(19, 540, 378, 100, 30), fire(20, 210, 100, 100, 25), fire(21, 120, 20, 100, 25),
     thunder(22, 160, 308, 30, 100), thunder(23, 330, 308, 30, 100), thunder(24, 480, 318, 30, 90),
     thunder(25, 280, 0, 25, 100), thunder(26, 420, 0, 25, 100), thunder(27, 560, 0, 25, 90),
-    water(28, 100, 270, 25), water(29, 250, 200, 30), water(30, 525, 160, 30), water(31, 600, 220, 30),
+    water(28, 100, 270, 25), water(29, 250, 200, 30), water(30, 300, 260, 25), water(31, 625, 190, 25),
     water(32, 40, 330, 25), water(33, 320, 130, 25), water(34, 470, 120, 25), water(35, 25, 200, 25),
     orb(36, 225, 356), orb(37, 380, 110), orb(38, 505, 270),
 };
