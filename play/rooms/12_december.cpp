@@ -101,13 +101,13 @@ constexpr EnemyPlacement ENEMIES_145[] = {
 constexpr RoomDefinition ROOM_145 = {
     145, {25, 300}, {25, 380}, 0, {6, 6, 6, 6, 6, 6, 6, 6}, NO_MUSIC, OBJECTS_145, ENEMIES_145};
 
-// 146: リタルジオ fires a volley of accelerating shells at vu every 201 frames. She sets her one
-// アシバ as a step up to the ledge, stacks six ゴーストタン on リタルジオ and gets out of the
-// volley's line as it comes.
+// 146: リタルジオ sits in the corner before a wall too high to jump, and its first volley, 200
+// frames in, cannot miss her on this side. vu sets six ゴーストタン on it and her one アシバ as a
+// step, climbs the wall and glides far away: the boss falls before a shell can reach her.
 constexpr ObjectPlacement OBJECTS_146[] = {
-    block(10, 60, 250, 140, 25),
+    block(10, 60, 280, 30, 140),
 };
-constexpr EnemyPlacement ENEMIES_146[] = {{0, BOSS_RITARUJIO, 1200, 520, 300}};
+constexpr EnemyPlacement ENEMIES_146[] = {{0, BOSS_RITARUJIO, 1200, 110, 400}};
 constexpr RoomDefinition ROOM_146 = {
     146, {25, 355}, {100, 100}, 0, {1, 6, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_146, ENEMIES_146};
 
@@ -161,8 +161,8 @@ constexpr RoomDefinition ROOM_247 = {
     247, {25, 350}, {100, 100}, 0, {9, 7, 2, 8, 1, 6, 5, 4}, NO_MUSIC, OBJECTS_247, ENEMIES_247};
 
 // 346: コルフィゼータ fires ten fast shots of one kind each cycle, a different kind every time.
-// vu sets five ゴーストタン on it and keeps out of each kind's way, on the floor and on the footing
-// and rocks she builds, until it is worn out.
+// vu sets five ゴーストタン on it and keeps out of each kind's way along the floor until it is
+// worn out. (アシバ, ロック and グラビール are red herrings: none of them stops a shot.)
 constexpr EnemyPlacement ENEMIES_346[] = {{0, BOSS_KORUFI_ZETA, 5000, 490, 200}};
 constexpr RoomDefinition ROOM_346 = {
     346, {25, 350}, {100, 100}, 0, {5, 5, 0, 5, 5, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_346};
