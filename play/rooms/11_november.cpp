@@ -10,8 +10,9 @@ namespace {
 // passes: ゴーストタン round it before it stirs, or it finds her on the step. Then an element
 // for each stretch: water for the pool's orb, thunder for the lift through the bars, fire
 // among the flame strips, and the one グラビール up to the last orb on the ceiling. Upside down
-// she walks back along the ceiling to the gate where she began, passing under the water that
-// hangs there on two アシバ.
+// she walks back along the ceiling to the gate where she began: water hangs there and flames
+// guard the gate, so she trades her fire for water and back, the second ファイアール set in the
+// gap between them. The アシバ are a red herring.
 constexpr ObjectPlacement OBJECTS_39[] = {
     gate(0, 40, 30),
     block(10, 0, 80, 120, 20),                                    // where she starts
@@ -22,7 +23,7 @@ constexpr ObjectPlacement OBJECTS_39[] = {
     arrow(18, 400, 383, 80, 25, -3),                              // the lift
     arrow(19, 560, 270, 80, 20, 3), arrow(20, 150, 330, 50, 20, 1), arrow(21, 420, 60, 60, 20, -1),
     thunder(22, 425, 160, 30, 100), thunder(23, 500, 310, 25, 90),
-    fire(24, 480, 145, 100, 25), fire(25, 540, 80, 100, 25), fire(26, 540, 225, 100, 25),
+    fire(24, 480, 145, 100, 25), fire(25, 540, 80, 100, 25), fire(26, 75, 0, 50, 25),
     water(27, 60, 345, 50), water(28, 140, 395, 25), water(29, 250, 0, 30),
     water(30, 600, 390, 25), water(31, 230, 150, 25),
     orb(32, 60, 392), orb(33, 440, 240), orb(34, 600, 125), orb(35, 530, 20),  // drawn over the rest
