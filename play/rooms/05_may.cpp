@@ -40,11 +40,12 @@ constexpr RoomDefinition ROOM_14 = {
     14, {25, 225}, {400, 265}, 5, {3, 0, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_14, {}};
 
 // 15: ハコマスター in the corner sends three homing ice up every 301 frames, and vu keeps ahead
-// of it. A ロック on her shelf is the step to the high orb and the middle shelf; the third orb lies
-// on the floor below, and the way out to the gate is over a wall, on two stacked ロック.
+// of it. Two ロック on her shelf are the steps to the high orb and the leap through the orb between
+// the shelves; the third orb lies on the floor, and the way out is over a wall, up a stair of four
+// ロック that stack where they fall.
 constexpr ObjectPlacement OBJECTS_15[] = {
-    gate(0, 600, 370), orb(1, 85, 100), orb(2, 275, 60), orb(3, 345, 385),
-    block(10, 0, 230, 120, 25), block(11, 430, 240, 30, 168), block(12, 220, 110, 110, 25),
+    gate(0, 600, 370), orb(1, 85, 55), orb(2, 165, 60), orb(3, 230, 385),
+    block(10, 0, 230, 120, 25), block(11, 430, 170, 30, 238), block(12, 220, 110, 110, 25),
 };
 constexpr EnemyPlacement ENEMIES_15[] = {{0, ENEMY_HAKOMASTER, 2000, 150, 375, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_15 = {
