@@ -53,8 +53,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and tells us its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# Xvfb picks a free display itself and tells us its number. Without -noreset
+# it resets whenever its last client leaves (the question box, each xwininfo)
+# and refuses connections meanwhile, which under load made the game fall back
+# to no display and xdotool fail to connect.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [[ -s $scratch/display ]] && break

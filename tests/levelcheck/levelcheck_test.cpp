@@ -36,6 +36,7 @@ TEST(LevelLab, RoomZeroNeedsItsFootingsAndIsNotLuck) {
     // make a jump too short or a footing misplaced.
     EXPECT_EQ(room.fragility_variants, 66);
     EXPECT_EQ(room.fragility_broken, 29);
+    EXPECT_EQ(room.pause_at, 0) << "nothing in room 0 can hurt vu standing at the start";
 }
 
 TEST(LevelLab, TheLabsSeedsOverrideTheScripts) {

@@ -142,6 +142,20 @@ void measure_fragility(const StageRun& run, const RoomSpan& span, RoomFigures& f
     }
 }
 
+// Tries the room's start, then each input change before the gate: the first
+// place where vu, left alone for settings.pause frames, is still alive.
+void measure_pause(const StageRun& run, const RoomSpan& span, RoomFigures& figures) {
+    for (size_t f = span.begin; f < span.gate; f++) {
+        if (f > span.begin && same_input(run.inputs[f], run.inputs[f - 1])) continue;
+        const std::vector<HeldInput> before(run.inputs.begin(), run.inputs.begin() + static_cast<long>(f));
+        const long wait = run.settings.pause + run.settings.grace;  // a late fall has time to end the room
+        if (play(run.start(), before, {wait, span.room, false}).failed_room != span.room) {
+            figures.pause_at = static_cast<long>(f - span.begin);
+            return;
+        }
+    }
+}
+
 RoomFigures measure_room(const StageRun& run, const RoomSpan& span, size_t index,
                          const PlayResult& recorded) {
     RoomFigures figures;
@@ -158,6 +172,7 @@ RoomFigures measure_room(const StageRun& run, const RoomSpan& span, size_t index
     measure_kinds(run, span, figures);
     if (figures.boss) measure_boss_idle(run, span, figures);
     measure_fragility(run, span, figures);
+    measure_pause(run, span, figures);
     return figures;
 }
 

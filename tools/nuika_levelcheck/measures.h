@@ -18,6 +18,7 @@ struct RoomFigures {
     bool stripped_clears = false;       // every cursor frame idle: must be false
     std::vector<int> kinds_not_needed;  // placed kinds whose placements can all go
     bool idle_survives = false;         // boss rooms: placements, then nothing, still clears
+    long pause_at = -1;  // first frame of the room where vu survives standing idle a while; -1 none
     int fragility_variants = 0;
     int fragility_broken = 0;
     std::vector<unsigned> seeds_broken;  // stage runs that ended in this room
@@ -48,6 +49,7 @@ struct LabSettings {
     int max_shift = 3;
     long grace = 120;       // idle frames a variant gets after its room's input
     long boss_wait = 3600;  // idle frames after the last placement in a boss room
+    long pause = 600;       // idle frames a stretch to stop and think must allow
 };
 
 // Reads and parses a replay script; on a fault false, with a message naming the file.

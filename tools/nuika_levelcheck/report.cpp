@@ -100,10 +100,10 @@ std::vector<double> effort_scores(const std::vector<StageFigures>& stages) {
 std::string report_table(const std::vector<StageFigures>& stages, double seconds, double processor_seconds) {
     std::string out =
         "stage ★ room  frames placed/stock kinds used/stock alone stripped not-needed boss-idle fragile "
-        "seeds-broken shifts-broken\n";
+        "seeds-broken shifts-broken  pause\n";
     int rooms = 0, stripped = 0, alone_fail = 0, idle = 0, bosses = 0, not_needed = 0, variants = 0,
         broken = 0;
-    int unstable = 0, placed = 0, stock = 0;
+    int unstable = 0, placed = 0, stock = 0, restless = 0;
     for (const StageFigures& stage : stages) {
         if (!stage.completes)
             out += format("%5d %d  the recorded replay does not complete\n", stage.stage, stage.stars);
@@ -120,20 +120,22 @@ std::string report_table(const std::vector<StageFigures>& stages, double seconds
             broken += room.fragility_broken;
             placed += room.placements();
             stock += room.stock_total();
-            out += format("%5d %d %4d %7ld %6d/%-5d %5d/%-6d %-5s %-8s %-10s %-9s %3.0f%%/%-4d %-12s %s\n",
-                          stage.stage, stage.stars, room.room, room.frames, room.placements(),
-                          room.stock_total(), room.kinds_used(), room.kinds_in_stock(),
-                          room.alone_clears ? "ok" : "FAIL",
-                          !has_stock             ? "-"
-                          : room.stripped_clears ? "CLEARS"
-                                                 : "ok",
-                          or_dash(kind_letters(room.kinds_not_needed)).c_str(),
-                          !room.boss           ? ""
-                          : room.idle_survives ? "CLEARS"
-                                               : "ok",
-                          fragility_share(room), room.fragility_variants,
-                          or_dash(joined(room.seeds_broken, ",")).c_str(),
-                          or_dash(joined(room.shifts_broken, ",")).c_str());
+            restless += room.pause_at < 0;
+            out += format(
+                "%5d %d %4d %7ld %6d/%-5d %5d/%-6d %-5s %-8s %-10s %-9s %3.0f%%/%-4d %-12s %-13s %s\n",
+                stage.stage, stage.stars, room.room, room.frames, room.placements(), room.stock_total(),
+                room.kinds_used(), room.kinds_in_stock(), room.alone_clears ? "ok" : "FAIL",
+                !has_stock             ? "-"
+                : room.stripped_clears ? "CLEARS"
+                                       : "ok",
+                or_dash(kind_letters(room.kinds_not_needed)).c_str(),
+                !room.boss           ? ""
+                : room.idle_survives ? "CLEARS"
+                                     : "ok",
+                fragility_share(room), room.fragility_variants,
+                or_dash(joined(room.seeds_broken, ",")).c_str(),
+                or_dash(joined(room.shifts_broken, ",")).c_str(),
+                room.pause_at < 0 ? "NONE" : std::to_string(room.pause_at).c_str());
         }
     }
     const Correlations rho = correlations(stages);
@@ -141,8 +143,10 @@ std::string report_table(const std::vector<StageFigures>& stages, double seconds
         "kinds: A アシバ G ゴーストタン S スウジ R ロック V グラビール F ファイアール B ビリガー W アマモリ\n"
         "%d stages, %d rooms; %d stages break with seeds or start shifts; %d rooms fail alone; %d rooms "
         "clear "
-        "stripped; %d placed kinds not needed; %d of %d boss rooms won by standing still\n",
-        static_cast<int>(stages.size()), rooms, unstable, alone_fail, stripped, not_needed, idle, bosses);
+        "stripped; %d placed kinds not needed; %d of %d boss rooms won by standing still; %d rooms without a "
+        "place to stop and think\n",
+        static_cast<int>(stages.size()), rooms, unstable, alone_fail, stripped, not_needed, idle, bosses,
+        restless);
     out += format("nuika placed %d of %d; one-frame variants broken %d of %d (%.0f%%)\n", placed, stock,
                   broken, variants, variants ? 100.0 * broken / variants : 0.0);
     out += format("Spearman ρ of stars against frames %.2f, placements %.2f, kinds used %.2f, effort %.2f\n",
@@ -178,10 +182,10 @@ std::string report_json(const std::vector<StageFigures>& stages, double seconds,
                 room.stripped_clears ? "true" : "false", joined(room.kinds_not_needed, ",").c_str());
             out += format(
                 "\"idle_survives\":%s,\"fragility_variants\":%d,\"fragility_broken\":%d,"
-                "\"seeds_broken\":[%s],\"shifts_broken\":[%s]}",
+                "\"seeds_broken\":[%s],\"shifts_broken\":[%s],\"pause_at\":%ld}",
                 room.boss && room.idle_survives ? "true" : "false", room.fragility_variants,
                 room.fragility_broken, joined(room.seeds_broken, ",").c_str(),
-                joined(room.shifts_broken, ",").c_str());
+                joined(room.shifts_broken, ",").c_str(), room.pause_at);
         }
         out += "]}";
     }
