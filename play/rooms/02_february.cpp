@@ -53,8 +53,8 @@ constexpr RoomDefinition ROOM_3 = {
 // The アシバ and the ロック are red herrings: nothing here is climbed, and a rock only blocks the way.
 constexpr ObjectPlacement OBJECTS_101[] = {
     gate(90, 525, 378), orb(1, 80, 392), orb(2, 340, 392), orb(3, 460, 392),
-    glass(10, 120, 0, 20, 350, 300), glass(11, 140, 330, 130, 20, 300), glass(12, 270, 330, 130, 20, 300),
-    glass(13, 400, 330, 240, 20, 300), glass(14, 180, 350, 20, 58, 20), glass(15, 0, 150, 80, 20, 150),
+    glass(10, 115, 0, 25, 350, 300), glass(11, 140, 330, 130, 20, 300), glass(12, 270, 330, 130, 20, 300),
+    glass(13, 400, 330, 240, 20, 300), glass(14, 180, 350, 25, 58, 20), glass(15, 0, 150, 80, 20, 150),
 };
 constexpr EnemyPlacement ENEMIES_101[] = {
     {0, ENEMY_IKARUKENSHI, 100, 280, 385, {.param1 = 1}},
