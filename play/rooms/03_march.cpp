@@ -16,10 +16,10 @@ constexpr RoomDefinition ROOM_4 = {
     4, {50, 50}, {100, 100}, 5, {0, 0, 0, 3, 4, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_4, {}};
 
 // 5: a ランチャード fires a solid stream across the middle of the room: a スウジ set in it swallows
-// the stream, and footing lifts vu through where it flowed to the ledges above.
+// the stream, and two footings lift vu through where it flowed to the ledges above.
 constexpr ObjectPlacement OBJECTS_5[] = {
-    gate(90, 455, 80), orb(1, 50, 120), orb(2, 460, 300), orb(3, 250, 60),
-    block(10, 580, 255, 60, 25), block(11, 0, 150, 280, 25), block(12, 380, 120, 150, 25),
+    gate(90, 455, 80), orb(1, 50, 150), orb(2, 460, 300), orb(3, 250, 85),
+    block(10, 580, 255, 60, 25), block(11, 0, 180, 280, 25), block(12, 380, 120, 150, 25),
 };
 constexpr EnemyPlacement ENEMIES_5[] = {{0, ENEMY_LAUNCHARD, 5000, 610, 230}};
 constexpr RoomDefinition ROOM_5 = {
