@@ -6,51 +6,52 @@ namespace {
 
 // clang-format off
 
-// 26: nobody else here, only lifts: an orb over the sinking step, one on the floor, two on the
-// way up the rising lift, two on the high ledge; the one グラビール at its end drops vu to the sky
-// for the last two, over the wall hanging from it to the gate. The ゴーストタン and スウジ are red
-// herrings: nobody else is here.
+// 26: nobody else here, and below the sky only one orb: the sinking step is the only footing for
+// the one グラビール, and upside down the world is the blocks hanging from the ceiling, a hop under
+// the low one, the far corner and back over it, and the other sinking step, which from below is a
+// lift down the middle to the deep block and the gate. The ゴーストタン and スウジ are red herrings:
+// nobody else is here.
 constexpr ObjectPlacement OBJECTS_26[] = {
-    gate(0, 40, 30), orb(1, 110, 245), orb(2, 170, 392), orb(3, 250, 290), orb(4, 250, 190),
-    orb(5, 400, 112), orb(6, 490, 112), orb(7, 600, 14), orb(8, 250, 14),
-    block(10, 320, 120, 220, 25), block(11, 150, 0, 25, 60),
-    arrow(12, 60, 330, 100, 25, 1), arrow(13, 200, 383, 100, 25, -3),
+    gate(0, 620, 190), orb(1, 130, 395), orb(2, 250, 180), orb(3, 380, 14), orb(4, 405, 14),
+    orb(5, 458, 110), orb(6, 632, 245), orb(7, 60, 14), orb(8, 8, 60),
+    block(10, 180, 0, 140, 80), block(11, 540, 0, 100, 150),
+    arrow(12, 200, 330, 100, 25, 1), arrow(13, 460, 30, 80, 25, 3),
 };
 constexpr RoomDefinition ROOM_26 = {
     26, {25, 380}, {25, 380}, 8, {0, 9, 9, 0, 1, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_26, {}};
 
-// 27: bolts grow out of burning ground on both sides of the cold floor under vu's ledge. Only
-// one element at a time: the ビリガー for the bolts, and rocks, not fire, for the flames: a bridge
-// of three laid on the left through the orbs in the bolts, a stair of three on the right up to
-// the gate. The ファイアール is a red herring (it takes the bolts' protection away), and so are
-// the ゴーストタン and スウジ: nobody else is here.
+// 27: a burning floor, the gate above a stair only rocks can build, and one element at a time:
+// fire from the ファイアール to walk the flames for the two orbs in the corner, then the ビリガー
+// caught in mid-leap off the flames onto the stair, six rocks stacked one, two and three high,
+// up through the bolts and the two orbs in them. The ゴーストタン and スウジ are red herrings:
+// nobody else is here.
 constexpr ObjectPlacement OBJECTS_27[] = {
-    gate(0, 600, 168), orb(1, 77, 362), orb(2, 147, 362), orb(3, 411, 306), orb(4, 455, 258),
-    block(10, 200, 190, 150, 25), block(11, 540, 200, 100, 25),
-    fire(20, 0, 383, 100, 25), fire(21, 100, 383, 100, 25), fire(22, 350, 383, 100, 25),
-    fire(23, 450, 383, 100, 25), fire(24, 440, 110, 100, 25), fire(25, 540, 378, 100, 30),
-    thunder(12, 65, 308, 25, 100), thunder(13, 135, 308, 25, 100), thunder(14, 370, 308, 25, 100),
-    thunder(15, 420, 308, 25, 100), thunder(16, 20, 0, 30, 90), thunder(17, 100, 0, 30, 90),
-    thunder(18, 560, 0, 30, 90), thunder(19, 610, 0, 30, 90),
+    gate(0, 615, 158), orb(1, 80, 395), orb(2, 170, 395), orb(3, 487, 225), orb(4, 559, 180),
+    block(10, 200, 190, 150, 25), block(11, 590, 190, 50, 25),
+    thunder(12, 370, 0, 25, 100), thunder(13, 370, 100, 25, 100), thunder(14, 370, 200, 25, 90),
+    thunder(15, 475, 140, 25, 100), thunder(16, 547, 100, 25, 100), thunder(17, 460, 0, 25, 90),
+    thunder(18, 610, 0, 25, 90), thunder(19, 60, 0, 25, 90),
+    fire(20, 40, 383, 100, 25), fire(21, 140, 383, 100, 25), fire(22, 240, 383, 100, 25),
+    fire(23, 340, 383, 100, 25), fire(24, 440, 383, 100, 25), fire(25, 540, 383, 100, 25),
 };
 constexpr RoomDefinition ROOM_27 = {
     27, {275, 175}, {275, 175}, 4, {0, 9, 9, 6, 0, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_27, {}};
 
-// 28: walls of rubble across a ruined field: a rock to climb the first, the ビリガー over it for
-// the two orbs among the bolts; then, keeping the bolts' protection, the グラビール on top of the
-// second wall, so that vu walks the sky over the embers, through the bolts hanging there, for
-// the four orbs by the gate. The ファイアール is a red herring (it would take the bolts'
-// protection away), and so are the ゴーストタン, スウジ and アマモリ: no enemy, no shot, no water.
+// 28: two floors, two elements and one rock for both: fire for the orbs in the burning floor, the
+// rock as the step onto the wall, the グラビール on the ledge beyond it, the ビリガー caught on the
+// fall to the sky for the bolts hanging there; the rock falls upward after vu and, if it was put
+// where both walls stand, is the step over the hanging one too. The ゴーストタン, スウジ and アマモリ
+// are red herrings: nobody else is here and no water.
 constexpr ObjectPlacement OBJECTS_28[] = {
-    gate(0, 610, 30), orb(1, 250, 392), orb(2, 320, 392), orb(3, 410, 14), orb(4, 450, 14),
-    orb(5, 540, 14), orb(6, 580, 14),
-    block(10, 150, 300, 25, 108), block(11, 345, 300, 25, 108), block(12, 300, 345, 45, 20),
-    block(13, 480, 0, 25, 50), block(14, 0, 300, 60, 20), block(15, 210, 180, 80, 20),
-    block(16, 570, 340, 70, 20),
-    thunder(17, 215, 308, 25, 100), thunder(18, 275, 308, 25, 100), thunder(19, 230, 0, 25, 90),
-    thunder(20, 300, 0, 25, 90), thunder(21, 610, 0, 30, 90),
-    fire(22, 370, 383, 100, 25), fire(23, 470, 383, 100, 25), fire(24, 380, 200, 100, 25),
-    fire(25, 500, 200, 100, 25), fire(26, 0, 200, 100, 25), fire(27, 60, 150, 100, 25),
+    gate(0, 25, 40), orb(1, 200, 395), orb(2, 300, 395), orb(3, 212, 20), orb(4, 142, 112),
+    orb(5, 52, 20), orb(6, 545, 14),
+    block(10, 425, 300, 25, 108), block(11, 450, 300, 110, 20), block(12, 560, 100, 80, 308),
+    block(13, 330, 0, 25, 108), block(14, 230, 0, 100, 40), block(15, 0, 100, 70, 20),
+    block(16, 175, 0, 25, 40),
+    thunder(17, 200, 0, 25, 90), thunder(18, 40, 0, 25, 90), thunder(19, 472, 0, 25, 90),
+    thunder(20, 400, 0, 25, 90), thunder(21, 530, 0, 25, 90),
+    fire(22, 100, 383, 100, 25), fire(23, 200, 383, 100, 25), fire(24, 300, 383, 100, 25),
+    fire(25, 400, 383, 100, 25), fire(26, 500, 383, 100, 25), fire(27, 90, 0, 100, 25),
 };
 constexpr RoomDefinition ROOM_28 = {
     28, {25, 380}, {25, 380}, 6, {0, 9, 9, 1, 1, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_28, {}};

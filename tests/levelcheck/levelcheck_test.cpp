@@ -43,8 +43,19 @@ TEST(LevelLab, TheLabsSeedsOverrideTheScripts) {
     // Recorded with seed 1; the fixture says seed 2, under which ヴェール catches vu.
     const StageFigures stage = measure_stage(12, fixture("room12_seed2.txt"), LabSettings{});
     EXPECT_FALSE(stage.completes);
+    EXPECT_TRUE(stage.failed);
+    EXPECT_EQ(stage.stopped_in, 12);
     EXPECT_TRUE(stage.rooms.empty()) << "nothing is measured of rooms the replay does not clear";
     EXPECT_EQ(stage.seeds_broken, (std::vector<unsigned>{2, 3, 4, 5}));
+}
+
+TEST(LevelLab, AReplayThatRunsOutIsNotAFailure) {
+    Script script = fixture("room0.txt");
+    script.steps.resize(5);
+    const StageFigures stage = measure_stage(0, script, LabSettings{});
+    EXPECT_FALSE(stage.completes);
+    EXPECT_FALSE(stage.failed);
+    EXPECT_EQ(stage.stopped_in, 0);
 }
 
 HeldInput holding(uint8_t key) {

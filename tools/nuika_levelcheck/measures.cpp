@@ -307,6 +307,8 @@ StageFigures measure_stage(int stage, const Script& script, const LabSettings& s
     const std::vector<HeldInput> inputs = script_inputs(script);
     const PlayResult recorded = play({script.room, script.seed, script.sets}, inputs, {0, -1, true});
     figures.completes = recorded.stage_complete;
+    figures.stopped_in = recorded.broken_room(script.room);
+    figures.failed = recorded.failed_room >= 0;
     figures.frames = recorded.play_time;
     const StageRun run = {script, settings, inputs, recorded.records};
     const std::vector<RoomSpan> spans = room_spans(recorded.records);

@@ -34,8 +34,10 @@ struct StageFigures {
     int stage = 0;
     int stars = 0;
     std::string replay;
-    bool completes = false;  // with its recorded seed
-    long frames = 0;         // play_time at the completion
+    bool completes = false;   // with its recorded seed
+    int32_t stopped_in = -1;  // when it does not: the room it ended in
+    bool failed = false;      // ... by a failure, not by running out of input
+    long frames = 0;          // play_time at the completion
     std::vector<unsigned> seeds_broken;
     std::vector<int> shifts_broken;
     std::vector<RoomFigures> rooms;

@@ -106,7 +106,9 @@ std::string report_table(const std::vector<StageFigures>& stages, double seconds
     int unstable = 0, placed = 0, stock = 0, restless = 0;
     for (const StageFigures& stage : stages) {
         if (!stage.completes)
-            out += format("%5d %d  the recorded replay does not complete\n", stage.stage, stage.stars);
+            out += format(
+                "%5d %d  the recorded replay does not complete: %s room %d\n", stage.stage, stage.stars,
+                stage.failed ? "vu fails in" : "the script runs out (add idle frames?) in", stage.stopped_in);
         if (!stage.seeds_broken.empty() || !stage.shifts_broken.empty()) unstable++;
         for (const RoomFigures& room : stage.rooms) {
             rooms++;
