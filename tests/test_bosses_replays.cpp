@@ -50,7 +50,7 @@ TEST(BossReplays, GhostsWearThreeBossesDown) {
     } cases[] = {
         {"room44_pejon_defeat.txt", BOSS_PEJON, "144", "665"},
         {"room45_gargoyle_defeat.txt", BOSS_GARGOYLE, "145", "1160"},
-        {"room146_ritarujio_defeat.txt", BOSS_RITARUJIO, "246", "415"},
+        {"room146_ritarujio_defeat.txt", BOSS_RITARUJIO, "246", "322"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -66,62 +66,63 @@ constexpr EnemyPlacement ENEMIES_36[] = {{0, ENEMY_UCHIAI, 500, 585, 380}};
 constexpr RoomDefinition ROOM_36 = {
     36, {60, 50}, {60, 50}, 2, {2, 0, 0, 2, 1, 1, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_36, ENEMIES_36};
 
-// 37: the defence line: a wall up to near the ceiling, manned by shooters on both sides. Footings
-// or rocks climb to the high shelf; a グラビール carries her along the ceiling through the gap
-// over the wall, a second one hanging there drops her behind the line to the gate; the shots
-// of ショットン, ハコマスター and ウチアイ have to be dodged all the way.
+// 37: the defence line: a wall up to near the ceiling, manned by shooters on both sides. Three
+// footings climb to the high shelf; a グラビール carries her along the ceiling over the wall,
+// where two rocks fall upward into a step hanging from it, the only way down to orb 3; a
+// second グラビール hanging at the ceiling's end drops her behind the line to the gate. The
+// shots of ショットン, ハコマスター and ウチアイ are waited out on the shelf and dodged.
 constexpr ObjectPlacement OBJECTS_37[] = {
-    gate(0, 600, 370), orb(1, 30, 125), orb(2, 240, 390), orb(3, 470, 20), orb(4, 612, 190),
+    gate(0, 600, 370), orb(1, 30, 35), orb(2, 240, 390), orb(3, 470, 150), orb(4, 612, 190),
     block(10, 60, 290, 120, 20),                              // where she starts
     block(11, 300, 70, 40, 338),                              // the wall
-    block(12, 0, 130, 70, 20), block(13, 200, 200, 60, 20),  // high shelves on the near side
+    block(12, 0, 40, 70, 20), block(13, 200, 200, 60, 20),   // high shelves on the near side
     block(14, 480, 180, 100, 20), block(15, 430, 250, 90, 20),  // far side
     block(16, 400, 120, 40, 20), block(17, 560, 300, 30, 108),
     block(18, 340, 330, 60, 20), block(19, 200, 340, 100, 20),
 };
 constexpr EnemyPlacement ENEMIES_37[] = {
     {0, ENEMY_SHOTTON, 100, 320, 40}, {1, ENEMY_SHOTTON, 100, 375, 300},
-    {2, ENEMY_HAKOMASTER, 1000, 470, 225}, {3, ENEMY_UCHIAI, 500, 30, 385},
+    {2, ENEMY_HAKOMASTER, 1000, 370, 220}, {3, ENEMY_UCHIAI, 500, 150, 385},
     {4, ENEMY_UCHIAI, 500, 470, 385},
 };
 constexpr RoomDefinition ROOM_37 = {
     37, {125, 275}, {125, 275}, 4, {9, 0, 0, 9, 9, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_37, ENEMIES_37};
 
-// 38: ワタバチバチ's first room: its bolts strike anywhere, and くもぱち stand in the way; thunder
-// from ビリガー shields her. The orb floats in the one water up high and the gate hangs from the
-// ceiling: a グラビール throws her up through the water, which needs アマモリ and so the shield
-// given up for a moment, then ビリガー again on the ceiling. ファイアール is a red herring:
-// nothing burns here, and fire would only cost her the shield.
+// 38: ワタバチバチ's first room. Its bolts strike anywhere, but the first one needs fifty frames
+// to arm: time enough for アマモリ, the orb a few steps into the water beside her and ビリガー
+// again before the strike. Thunder then makes the bolts and the くもぱち harmless, and two
+// グラビール take her over the water along the ceiling to the gate. ファイアール is a red
+// herring: nothing burns here, and fire would only cost her the shield.
 constexpr ObjectPlacement OBJECTS_38[] = {
-    gate(0, 610, 40), water(1, 290, 80, 30), orb(2, 290, 80),
+    gate(0, 592, 370), water(1, 180, 400, 100), orb(2, 90, 396),
 };
 constexpr EnemyPlacement ENEMIES_38[] = {
-    {0, ENEMY_KUMOPACHI, 100, 170, 385}, {1, ENEMY_KUMOPACHI, 100, 290, 250},
-    {2, ENEMY_KUMOPACHI, 100, 470, 25}, {10, BOSS_WATABACHIBACHI, 8000, 500, 230, {.aux2 = 50}},
+    {0, ENEMY_KUMOPACHI, 100, 360, 30}, {1, ENEMY_KUMOPACHI, 100, 450, 385},
+    {2, ENEMY_KUMOPACHI, 100, 530, 30}, {10, BOSS_WATABACHIBACHI, 8000, 500, 200, {.aux2 = 50}},
 };
 constexpr RoomDefinition ROOM_38 = {
     38, {50, 350}, {100, 100}, 1, {1, 0, 0, 0, 8, 8, 8, 8}, SOUND_BOSS_MUSIC, OBJECTS_38, ENEMIES_38};
 
-// 138: eight orbs scattered under ワタバチバチ's bolts, with no shield at all: she dodges each
-// bolt in the moments it crackles harmlessly, climbing on アシバ for the high orbs.
+// 138: no shield at all, so she must be through before the first bolt arms: two アシバ
+// make a stair, the eight orbs are strung along the climb and the gate waits at its top.
 constexpr ObjectPlacement OBJECTS_138[] = {
-    gate(0, 600, 370), orb(1, 110, 392), orb(2, 200, 300), orb(3, 300, 392), orb(4, 380, 210),
-    orb(5, 450, 300), orb(6, 530, 392), orb(7, 70, 190), orb(8, 260, 130),
+    gate(0, 170, 212), orb(1, 62, 333), orb(2, 77, 306), orb(3, 92, 294), orb(4, 113, 284),
+    orb(5, 122, 256), orb(6, 131, 238), orb(7, 143, 223), orb(8, 155, 216),
 };
 constexpr EnemyPlacement ENEMIES_138[] = {{10, BOSS_WATABACHIBACHI, 8000, 500, 150, {.aux2 = 50}}};
 constexpr RoomDefinition ROOM_138 = {
     138, {50, 350}, {100, 100}, 8, {8, 0, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_138, ENEMIES_138};
 
-// 238: the fight. ワタバチバチ has no gate to guard: eight ゴーストタン set around it wear it down
-// while she dodges its bolts on a floor broken by くもぱち, with ランチャード firing across the
-// top and two glass ledges that give way.
+// 238: the fight. A bolt cannot reach her where an アシバ wedges her into the left wall, so
+// she leaves the glass before it gives way over a くもぱち, drops to the foot of the wall, sets
+// the アシバ there and the eight ゴーストタン around ワタバチバチ, and waits them out.
 constexpr ObjectPlacement OBJECTS_238[] = {
-    glass(10, 30, 300, 100, 20, 200), glass(11, 250, 320, 80, 20, 100),
+    glass(10, 20, 300, 100, 20, 50), glass(11, 250, 320, 80, 20, 100),
 };
 constexpr EnemyPlacement ENEMIES_238[] = {
-    {0, ENEMY_KUMOPACHI, 100, 160, 385}, {1, ENEMY_KUMOPACHI, 100, 420, 385},
-    {2, ENEMY_KUMOPACHI, 100, 290, 200}, {3, ENEMY_LAUNCHARD, 5000, 610, 40},
-    {10, BOSS_WATABACHIBACHI, 8000, 470, 170, {.aux2 = 50}},
+    {0, ENEMY_KUMOPACHI, 100, 75, 385}, {1, ENEMY_KUMOPACHI, 100, 290, 385},
+    {2, ENEMY_KUMOPACHI, 100, 450, 385}, {3, ENEMY_LAUNCHARD, 5000, 610, 40},
+    {10, BOSS_WATABACHIBACHI, 8000, 160, 280, {.aux2 = 50}},
 };
 constexpr RoomDefinition ROOM_238 = {
     238, {50, 250}, {100, 100}, 0, {8, 8, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_238, ENEMIES_238};
