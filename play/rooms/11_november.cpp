@@ -9,12 +9,13 @@ namespace {
 // 39: another dimension. コルフィ sleeps in the corner under the start, where the way down
 // passes: ゴーストタン round it before it stirs, or it finds her on the step. Water for the
 // pool's orb, thunder for the lift through the bars, fire among the flame strips, and the one
-// グラビール up to the last orb on the ceiling. Upside down the ledge she started on is a roof
-// over the gate, hung in flames below it: water hanging from the ceiling washes off her fire on
-// the way back, so a second ファイアール, and an アシバ as the step down from the ceiling.
+// グラビール up to the last orb on the ceiling. Upside down the ledge she started on is a
+// footing, with the gate and flames under it: the water hanging from the ceiling on the way back
+// washes off her fire, so a second アマモリ before it and a second ファイアール after it, set
+// where the way turns down. The アシバ are a red herring.
 constexpr ObjectPlacement OBJECTS_39[] = {
-    gate(0, 85, 150),                                             // under the ledge she starts on
-    block(10, 0, 80, 120, 20),                                    // where she starts
+    gate(0, 40, 120),                                             // under the ledge she starts on
+    block(10, 0, 75, 120, 20),                                    // where she starts
     block(11, 140, 190, 150, 20), block(12, 330, 120, 25, 200),   // a shelf, the wall
     block(13, 480, 170, 160, 20),                                 // under the flames
     block(14, 350, 120, 60, 20), block(15, 60, 215, 80, 20), block(16, 560, 330, 80, 20),
@@ -22,7 +23,7 @@ constexpr ObjectPlacement OBJECTS_39[] = {
     arrow(18, 400, 383, 80, 25, -3),                              // the lift
     arrow(19, 560, 270, 80, 20, 3), arrow(20, 150, 330, 50, 20, 1), arrow(21, 420, 60, 60, 20, -1),
     thunder(22, 425, 160, 30, 100), thunder(23, 500, 310, 25, 90),
-    fire(24, 480, 145, 100, 25), fire(25, 540, 80, 100, 25), fire(26, 70, 100, 50, 80),
+    fire(24, 480, 145, 100, 25), fire(25, 540, 80, 100, 25), fire(26, 20, 95, 100, 30),
     water(27, 60, 345, 50), water(28, 140, 395, 25), water(29, 290, 0, 30),
     water(30, 600, 390, 25), water(31, 230, 150, 25),
     orb(32, 60, 392), orb(33, 440, 240), orb(34, 600, 125), orb(35, 530, 20),  // drawn over the rest
