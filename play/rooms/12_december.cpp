@@ -6,21 +6,22 @@ namespace {
 
 // clang-format off
 
-// 43: four columns of water walled apart by bolts, swum as a switchback with one アマモリ. Where
-// two waters overlap they hold her up, so the first and third columns only carry her upwards and
-// the second and fourth, split by a gap, are sunk down through: up, down, up, down to the orb in
-// the far corner, then back up the last column and over to the gate under the burning canopy.
+// 43: four columns of water walled apart by bolts, swum as a switchback with one アマモリ. Where the
+// first column's two waters overlap they hold her up, so it only carries her upwards; the others
+// are split by a gap she sinks through or leaps across. Up the first, down the second, up the
+// third, down the last to the orb in its far corner; then up the last again, down the third,
+// under into the second and up it to the gate, while two ショットン fire from the ceiling.
 constexpr ObjectPlacement OBJECTS_43[] = {
-    gate(0, 400, 115), orb(1, 615, 350),
+    gate(0, 200, 90), orb(1, 615, 350),
     // the columns, each a low and a high water, meeting their neighbours where no bolt stands
     water(10, 80, 300, 88), water(11, 80, 150, 88), water(12, 240, 130, 88), water(13, 240, 330, 88),
-    water(14, 400, 300, 88), water(15, 400, 150, 88), water(16, 560, 130, 88), water(17, 560, 330, 88),
+    water(14, 400, 330, 88), water(15, 400, 130, 88), water(16, 560, 130, 88), water(17, 560, 330, 88),
     // the burning floor, and the ledges that turn her aside in each column
     fire(20, 100, 383, 100, 25), fire(21, 200, 383, 100, 25), fire(22, 300, 383, 100, 25),
     fire(23, 400, 383, 100, 25), fire(24, 500, 383, 100, 25),
     fire(25, 0, 215, 100, 25), fire(26, 240, 200, 100, 30), fire(27, 400, 230, 100, 25),
     fire(28, 560, 220, 100, 25),
-    // the burning sky over the first and last columns, and the canopy over the gate
+    // the burning sky over the first and last columns, and the canopy over the third
     fire(29, 0, 20, 100, 25), fire(30, 540, 20, 100, 25), fire(31, 350, 20, 100, 25),
     // the bolts between the columns: low, high, low; and one over the second column
     thunder(40, 148, 200, 25, 100), thunder(41, 148, 300, 25, 100),
@@ -29,7 +30,7 @@ constexpr ObjectPlacement OBJECTS_43[] = {
     thunder(46, 230, 0, 25, 90),
 };
 constexpr EnemyPlacement ENEMIES_43[] = {
-    {0, ENEMY_SHOTTON, 100, 360, 20}, {1, ENEMY_SHOTTON, 100, 600, 40},
+    {0, ENEMY_SHOTTON, 100, 380, 20}, {1, ENEMY_SHOTTON, 100, 600, 20},
 };
 constexpr RoomDefinition ROOM_43 = {
     43, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_43, ENEMIES_43};
