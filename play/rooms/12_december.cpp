@@ -10,7 +10,8 @@ namespace {
 // first column's two waters overlap they hold her up, so it only carries her upwards; the others
 // are split by a gap she sinks through or leaps across. Up the first, down the second, up the
 // third, down the last to the orb in its far corner; then up the last again, down the third,
-// under into the second and up it to the gate, while two ショットン fire from the ceiling.
+// under into the second and up it to the gate, while two ショットン hung in the last column fire
+// across the room; the dry floor where she starts lies far enough from them to stop and think.
 constexpr ObjectPlacement OBJECTS_43[] = {
     gate(0, 200, 90), orb(1, 615, 350),
     // the columns, each a low and a high water, meeting their neighbours where no bolt stands
@@ -30,7 +31,7 @@ constexpr ObjectPlacement OBJECTS_43[] = {
     thunder(46, 230, 0, 25, 90),
 };
 constexpr EnemyPlacement ENEMIES_43[] = {
-    {0, ENEMY_SHOTTON, 100, 380, 20}, {1, ENEMY_SHOTTON, 100, 600, 20},
+    {0, ENEMY_SHOTTON, 100, 540, 140}, {1, ENEMY_SHOTTON, 100, 560, 190},
 };
 constexpr RoomDefinition ROOM_43 = {
     43, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_43, ENEMIES_43};
