@@ -6,25 +6,26 @@ namespace {
 
 // clang-format off
 
-// 34: a slab splits the room into its two faces. On top two orbs hang too high to jump to,
-// and the one ロック makes a step to only one of them, so the other three orbs are the way:
-// thunder pillars beyond the gap; below, かりゅう's flames over a fire; the gate hangs under
-// the slab, reached upside down after a グラビール. The one ビリガー serves both faces when it
-// is set into the slab's edge.
+// 34: two elements in turn. A low tunnel of fire ends at a wall whose only gap is a thunder
+// bar, too close behind the fire to jump: ファイアール before the tunnel (and for the orb in
+// かりゅう's flames on its roof), ビリガー in the narrow space between fire and bar, so she
+// changes element in mid-stride. Beyond, the one ロック is the step onto the high floor and a
+// グラビール there drops her onto the ceiling, behind a hanging wall, to the gate. The orb in
+// the thunder bar over the roof is bait: thunder is only to be had beyond the wall.
 constexpr ObjectPlacement OBJECTS_34[] = {
-    gate(0, 600, 258), orb(1, 150, 70), orb(2, 600, 70), orb(3, 100, 300), orb(4, 505, 236),
-    block(10, 0, 200, 280, 25), block(11, 350, 200, 290, 25),  // the slab, with a gap
-    block(12, 0, 325, 60, 20), block(13, 560, 85, 80, 20),      // かりゅう's ledge, the high shelf
-    block(14, 230, 360, 30, 48), block(15, 130, 270, 50, 20),   // a kerb and a ledge below
-    thunder(16, 430, 100, 25, 100), thunder(17, 520, 100, 25, 100),  // pillars on top
-    thunder(18, 450, 225, 25, 100), thunder(19, 550, 225, 25, 100),  // pillars underneath
-    thunder(20, 590, 308, 30, 100), thunder(21, 200, 0, 25, 100), thunder(22, 600, 0, 25, 90),
-    fire(23, 70, 383, 100, 25),
+    gate(0, 612, 52), orb(1, 262, 396), orb(2, 530, 26), orb(3, 262, 268), orb(4, 300, 336),
+    block(10, 0, 100, 110, 20),                               // where she wakes
+    block(11, 190, 340, 140, 35), block(12, 334, 0, 30, 308),  // the tunnel's roof, the wall
+    block(13, 470, 296, 170, 112), block(14, 364, 0, 276, 20), block(15, 470, 20, 30, 170),
+    thunder(16, 336, 308, 25, 100),                                  // the wall's one gap
+    thunder(17, 400, 20, 25, 100), thunder(18, 560, 20, 25, 90), thunder(19, 580, 196, 25, 100),
+    thunder(20, 160, 0, 25, 90), thunder(21, 250, 180, 25, 100), thunder(22, 430, 308, 25, 100),
+    fire(23, 210, 383, 100, 25),
 };
 constexpr EnemyPlacement ENEMIES_34[] = {
-    {0, ENEMY_KUMOPACHI, 100, 480, 170}, {1, ENEMY_KUMOPACHI, 100, 600, 30},
-    {2, ENEMY_KUMOPACHI, 100, 500, 300}, {3, ENEMY_KUMOPACHI, 100, 200, 385},
-    {4, ENEMY_KUMOPACHI, 100, 420, 385}, {10, ENEMY_KARYUU, 100, 30, 300, {.param1 = 2}},
+    {0, ENEMY_KUMOPACHI, 100, 400, 383}, {1, ENEMY_KUMOPACHI, 100, 620, 271},
+    {2, ENEMY_KUMOPACHI, 100, 440, 45}, {3, ENEMY_KUMOPACHI, 100, 185, 45},
+    {4, ENEMY_KUMOPACHI, 100, 620, 130}, {10, ENEMY_KARYUU, 100, 210, 320, {.param1 = 2}},
 };
 constexpr RoomDefinition ROOM_34 = {
     34, {25, 50}, {25, 50}, 3, {0, 0, 0, 1, 1, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_34, ENEMIES_34};
