@@ -50,18 +50,19 @@ constexpr EnemyPlacement ENEMIES_35[] = {
 constexpr RoomDefinition ROOM_35 = {
     35, {25, 380}, {25, 380}, 3, {0, 1, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_35, ENEMIES_35};
 
-// 36: the dream cage: thunder bars and a roof of fire around orb 1, and above it the gate in a
-// sealed room with a slot in its floor. Footings reach orb 2 and lift her over a bar; fire
-// lets her drop through the roof; a グラビール inside the cage drops her upwards through
-// the slot to the gate. ウチアイ shoots from the right.
+// 36: the dream cage: thunder bars and a roof of fire around orb 2, and above it the gate in a
+// sealed room with a slot in its floor. Orb 1 hangs high over the floor she wakes on: only the
+// whole stock stacked reaches it, two ロック (the second resting on the first) and two アシバ.
+// Fire lets her drop through the roof; a グラビール inside the cage drops her upwards through
+// the slot to the gate. ウチアイ's shots are aimed at her: she waits on the stair for one to pass.
 constexpr ObjectPlacement OBJECTS_36[] = {
-    gate(0, 315, 40), orb(1, 90, 200), orb(2, 315, 392),
-    block(10, 0, 100, 140, 20),                              // where she wakes
+    gate(0, 315, 40), orb(1, 136, 40), orb(2, 315, 392),
+    block(10, 0, 0, 60, 20),                                   // a stub of ceiling
     block(11, 250, 100, 45, 20), block(12, 335, 100, 45, 20),  // the gate room's floor and slot
     thunder(13, 230, 308, 30, 100), thunder(14, 370, 308, 30, 100),  // the cage's bars
     thunder(15, 220, 0, 30, 100), thunder(16, 380, 0, 30, 100),      // the gate room's bars
     fire(17, 260, 283, 100, 25),                                     // the cage's roof
-    water(18, 190, 300, 25), water(19, 30, 330, 25), water(20, 520, 240, 50), water(21, 470, 385, 25),
+    water(18, 200, 330, 25), water(19, 20, 250, 25), water(20, 520, 240, 50), water(21, 470, 385, 25),
 };
 constexpr EnemyPlacement ENEMIES_36[] = {{0, ENEMY_UCHIAI, 500, 585, 380}};
 constexpr RoomDefinition ROOM_36 = {
