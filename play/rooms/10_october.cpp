@@ -32,7 +32,9 @@ constexpr RoomDefinition ROOM_34 = {
 
 // 35: a spring of water bubbles rises through the middle. Fire first, for the orb in かりゅう's
 // flames on the left ledge; then water, to swim up the spring past the other かりゅう, whose
-// flames cross it until a ゴーストタン silences it; out at the top to the gate.
+// flames cross it until a ゴーストタン silences it, over to the high bubble holding the third
+// orb, down again and up the spring a second time to the gate. ビリガー is a red herring:
+// nothing here is thunder, and it would only cost her the element she needs.
 constexpr ObjectPlacement OBJECTS_35[] = {
     gate(0, 590, 68),
     block(10, 0, 200, 170, 25), block(11, 100, 330, 60, 20), block(12, 230, 265, 50, 20),
@@ -41,8 +43,8 @@ constexpr ObjectPlacement OBJECTS_35[] = {
     water(15, 380, 365, 40), water(16, 380, 255, 40), water(17, 380, 150, 40),  // the spring
     water(18, 500, 385, 25),
     water(19, 195, 320, 25), water(20, 90, 270, 25), water(21, 290, 385, 25),   // loose bubbles
-    water(22, 560, 300, 40), water(23, 220, 60, 30), water(24, 600, 200, 30),
-    orb(30, 120, 190), orb(31, 380, 255), orb(32, 380, 150),  // drawn over the water
+    water(22, 560, 300, 40), water(23, 290, 50, 30), water(24, 600, 200, 30),
+    orb(30, 120, 190), orb(31, 380, 255), orb(32, 290, 50),  // drawn over the water
 };
 constexpr EnemyPlacement ENEMIES_35[] = {
     {0, ENEMY_KARYUU, 100, 20, 175, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 470, 150},
