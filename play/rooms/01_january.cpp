@@ -6,33 +6,37 @@ namespace {
 
 // clang-format off
 
-// 48: no nuika at all, and 死神ゴッド rising after vu from below. She hops a row of arrow steps
-// that sink under her feet, waits on the slow lift in the far corner until it carries her up to
-// the orb, and drops to the gate under it while the reaper is still on its way.
+// 48: no nuika at all, and 死神ゴッド climbing after vu from below: she must lure it up before
+// she can pass beneath it. She hops the row of arrow steps that sink under her feet to the last
+// one at the far end and waits there, sinking, until the reaper is near; then she drops to the
+// orb in the corner, runs back along the floor beneath it, and rides the lift by the far wall up
+// to the first step and the gate above it.
 constexpr ObjectPlacement OBJECTS_48[] = {
-    gate(0, 610, 370), orb(1, 605, 60),
+    gate(0, 30, 30), orb(1, 620, 392),
     arrow(10, 0, 110, 110, 25, 1), arrow(11, 150, 150, 90, 25, 1), arrow(12, 280, 150, 90, 25, 1),
-    arrow(13, 410, 150, 90, 25, 1), arrow(14, 520, 330, 90, 25, -3), arrow(15, 300, 300, 120, 25, 3),
-    arrow(16, 100, 300, 120, 25, -3), arrow(17, 20, 220, 100, 25, 1),
+    arrow(13, 410, 150, 90, 25, 1), arrow(14, 540, 150, 90, 25, 1), arrow(15, 300, 300, 120, 25, 3),
+    arrow(16, 60, 330, 100, 25, -3), arrow(17, 180, 220, 100, 25, 1),
 };
 constexpr EnemyPlacement ENEMIES_48[] = {{0, BOSS_SHINIGAMI_GOD, 4444, 150, 330}};
 constexpr RoomDefinition ROOM_48 = {
     48, {50, 50}, {100, 100}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_48, ENEMIES_48};
 
-// 49: out along the floor and back along the ceiling. vu crosses the fire pits with fire from a
-// ファイアール, steps from a ロック over the lightning, lands on a グラビール and falls up the
-// chimney, takes water from an アマモリ hung in it, and walks home upside down through the
-// pools under the ceiling. ゴーストタン and スウジ are red herrings: nothing here fights.
+// 49: a hub between two wings, and one element at a time: water for the pools on the left, out
+// of which vu swims up to an orb and back onto the hub; fire for the pit on the right, whose only
+// way out is up, by a グラビール at its far end. The ロック she sets in the pit past the lightning
+// falls up after her and is the step from which she jumps past it to the last orb and the gate.
+// ゴーストタン and スウジ are red herrings: nothing here fights.
 constexpr ObjectPlacement OBJECTS_49[] = {
-    // the road out, along the floor
-    block(10, 0, 60, 110, 20), block(11, 0, 378, 170, 30), fire(19, 170, 378, 100, 30), orb(1, 220, 395),
-    block(12, 270, 378, 90, 30), thunder(22, 335, 278, 25, 100), fire(20, 360, 378, 100, 30),
-    orb(2, 410, 395), block(14, 460, 378, 65, 30), fire(21, 525, 378, 100, 30), orb(3, 545, 395),
-    block(15, 625, 378, 25, 30), thunder(23, 615, 0, 25, 100),
-    // the road home, under the ceiling
-    block(13, 520, 0, 30, 20), block(17, 425, 0, 25, 30), water(24, 380, 30, 40), orb(4, 380, 14),
-    block(16, 280, 0, 40, 40), water(25, 180, 30, 40), orb(5, 180, 14), block(18, 110, 0, 30, 30),
-    gate(0, 40, 30),
+    // the ledge, the hub, and the shelf over the pit
+    block(10, 0, 170, 200, 20), block(11, 240, 290, 160, 118), block(12, 355, 170, 145, 20),
+    // the pools on the left, the pit on the right
+    water(24, 60, 370, 60), orb(1, 60, 250), water(25, 180, 370, 60), orb(2, 180, 395),
+    fire(19, 420, 378, 100, 30), orb(3, 460, 395), fire(20, 520, 378, 100, 30), orb(4, 510, 395),
+    // the ceiling above the shelf, fenced by the lightning
+    thunder(22, 330, 0, 25, 100), thunder(23, 500, 0, 25, 100),
+    fire(21, 375, 0, 100, 25), orb(5, 425, 12), gate(0, 390, 35),
+    block(13, 70, 0, 25, 20), block(14, 140, 0, 25, 20), block(15, 210, 0, 25, 20),
+    block(16, 280, 0, 25, 20), block(17, 0, 280, 25, 20), block(18, 360, 0, 25, 20),
 };
 constexpr RoomDefinition ROOM_49 = {
     49, {25, 25}, {25, 25}, 5, {0, 1, 3, 1, 1, 1, 0, 1}, SOUND_STAGE_MUSIC, OBJECTS_49, {}};
@@ -56,9 +60,10 @@ constexpr RoomDefinition ROOM_50 = {
 
 // 51: the last boss 裏vu, sending every enemy's attack in turn, and the lake it raises from below
 // the screen. Nine ゴーストタン drain it only slowly, so vu must live through all of it: スウジ hung
-// over her corner against its shells (and again when its pushes carry them off), fire from a
-// ファイアール against its flames, and water from an アマモリ before the lake floods the floor.
-// アシバ and ロック are red herrings: the lake rises over any footing.
+// over her corner against its shells (and again when its pushes carry them off), water from an
+// アマモリ before the lake floods the floor, and fire from a ファイアール if she would rather not
+// hop over its flames. Red herrings: アシバ and ロック (the lake rises over any footing), ビリガー
+// (its bolts fall where she stood, and she steps aside) and グラビール (the ceiling is no safer).
 constexpr ObjectPlacement OBJECTS_51[] = {
     lake(0, 500),
 };

@@ -9,9 +9,11 @@ namespace {
 // 39: another dimension. コルフィ sleeps in the corner under the start, where the way down
 // passes: ゴーストタン round it before it stirs, or it finds her on the step. Then an element
 // for each stretch: water for the pool's orb, thunder for the lift through the bars, fire
-// among the flame strips, and the one グラビール up to the gate and the last orb on the ceiling.
+// among the flame strips, and the one グラビール up to the last orb on the ceiling. Upside down
+// she walks back along the ceiling to the gate where she began, passing under the water that
+// hangs there on two アシバ.
 constexpr ObjectPlacement OBJECTS_39[] = {
-    gate(0, 610, 40),
+    gate(0, 40, 30),
     block(10, 0, 80, 120, 20),                                    // where she starts
     block(11, 140, 190, 150, 20), block(12, 330, 120, 25, 200),   // a shelf, the wall
     block(13, 480, 170, 160, 20),                                 // under the flames
@@ -21,7 +23,7 @@ constexpr ObjectPlacement OBJECTS_39[] = {
     arrow(19, 560, 270, 80, 20, 3), arrow(20, 150, 330, 50, 20, 1), arrow(21, 420, 60, 60, 20, -1),
     thunder(22, 425, 160, 30, 100), thunder(23, 500, 310, 25, 90),
     fire(24, 480, 145, 100, 25), fire(25, 540, 80, 100, 25), fire(26, 540, 225, 100, 25),
-    water(27, 60, 345, 50), water(28, 140, 395, 25), water(29, 250, 60, 30),
+    water(27, 60, 345, 50), water(28, 140, 395, 25), water(29, 250, 0, 30),
     water(30, 600, 390, 25), water(31, 230, 150, 25),
     orb(32, 60, 392), orb(33, 440, 240), orb(34, 600, 125), orb(35, 530, 20),  // drawn over the rest
 };
@@ -55,35 +57,36 @@ constexpr RoomDefinition ROOM_40 = {
 
 // 41: after the water is gone the floor burns from wall to wall, thunder stands in it and hangs
 // over it, and the last bubbles float in the way; no element to wear, only アシバ and ロック to
-// build a way across to three orbs and the gate on its island.
+// build a way across to three orbs and an island, and a second stair from the island up under
+// the hanging thunder to the gate in the top corner.
 constexpr ObjectPlacement OBJECTS_41[] = {
-    gate(0, 600, 300),
+    gate(0, 620, 60),
     block(10, 0, 90, 90, 20), block(11, 230, 125, 60, 20), block(12, 525, 330, 115, 20),
     fire(13, 0, 383, 100, 25), fire(14, 100, 383, 100, 25), fire(15, 200, 383, 100, 25),  // the floor
     fire(16, 300, 383, 100, 25), fire(17, 400, 383, 100, 25), fire(18, 500, 383, 100, 25),
     fire(19, 540, 378, 100, 30), fire(20, 210, 100, 100, 25), fire(21, 120, 20, 100, 25),
     thunder(22, 160, 308, 30, 100), thunder(23, 330, 308, 30, 100), thunder(24, 480, 318, 30, 90),
     thunder(25, 280, 0, 25, 100), thunder(26, 420, 0, 25, 100), thunder(27, 560, 0, 25, 90),
-    water(28, 100, 270, 25), water(29, 250, 200, 30), water(30, 525, 160, 30), water(31, 600, 220, 30),
+    water(28, 100, 270, 25), water(29, 250, 200, 30), water(30, 300, 260, 25), water(31, 625, 190, 25),
     water(32, 40, 330, 25), water(33, 320, 130, 25), water(34, 470, 120, 25), water(35, 25, 200, 25),
     orb(36, 225, 356), orb(37, 380, 110), orb(38, 505, 270),
 };
 constexpr RoomDefinition ROOM_41 = {
     41, {25, 25}, {25, 380}, 3, {9, 0, 0, 9, 0, 0, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_41, {}};
 
-// 42: the greatest enemy guards the far shore of a pool. No blade here: vu builds a stair of
-// アシバ past the hanging water to the two orbs high on the left, bridges the pool for the third,
-// and shields herself with スウジ from コルフィゼータ's volleys while two コルフィ roam above.
-// ロック, ファイアール and ビリガー are red herrings: a rock falls through water and cannot
-// bridge the pool, and an element wards off only one of the volley's seven kinds.
+// 42: the greatest enemy. A スウジ set over コルフィゼータ's muzzle swallows every volley as it
+// leaves; the two コルフィ roam the left, where the floor only passes, and can never cross x 400.
+// On the right a pool: a tower of ロック stands out of it, and a stair of アシバ climbs past the
+// hanging waters to the orbs and the gate. ファイアール and ビリガー are red herrings: nothing
+// here burns or strikes once the gun is capped.
 constexpr ObjectPlacement OBJECTS_42[] = {
-    gate(0, 600, 370), orb(1, 200, 190), orb(2, 60, 60), orb(3, 330, 250), orb(4, 470, 390),
-    water(10, 300, 400, 70),                                      // the pool
-    water(11, 130, 120, 40), water(12, 470, 280, 40),             // hanging in the way
+    gate(0, 612, 40), orb(1, 372, 398), orb(2, 632, 175), orb(3, 545, 95), orb(4, 590, 48),
+    water(10, 600, 400, 60),                                      // the pool
+    water(11, 470, 150, 25), water(12, 620, 330, 25),             // hanging over the climb
 };
 constexpr EnemyPlacement ENEMIES_42[] = {
-    {0, ENEMY_KORUFI, 100, 380, 100}, {1, ENEMY_KORUFI, 100, 260, 40},
-    {2, BOSS_KORUFI_ZETA, 10000, 530, 150},
+    {0, ENEMY_KORUFI, 100, 25, 30}, {1, ENEMY_KORUFI, 100, 90, 30},
+    {2, BOSS_KORUFI_ZETA, 10000, 250, 230},
 };
 constexpr RoomDefinition ROOM_42 = {
     42, {25, 350}, {100, 100}, 4, {9, 0, 9, 9, 0, 9, 9, 0}, SOUND_BOSS_MUSIC, OBJECTS_42, ENEMIES_42};
@@ -100,14 +103,16 @@ constexpr EnemyPlacement ENEMIES_142[] = {{0, BOSS_KORUFI_ZETA, 10000, 400, 250}
 constexpr RoomDefinition ROOM_142 = {
     142, {25, 350}, {100, 100}, 4, {0, 0, 0, 0, 9, 0, 0, 0}, NO_MUSIC, OBJECTS_142, ENEMIES_142};
 
-// 242: the fight. No gate: nine ゴーストタン set on コルフィゼータ wear it down while vu keeps out
-// of its volleys and of the three コルフィ; with アマモリ the three waters become places to hide.
+// 242: the fight. Three コルフィ nest beside コルフィゼータ: nine ゴーストタン set in the nest kill
+// them before they stir and wear the boss down from there. Three waters heaped into one pool
+// lift her like a spring (with an アマモリ on her, or they drown her): she waits by it while a
+// volley takes aim, and rises out of its way when it flies.
 constexpr ObjectPlacement OBJECTS_242[] = {
-    water(10, 90, 160, 60), water(11, 300, 90, 50), water(12, 250, 340, 60),
+    water(10, 600, 300, 100), water(11, 610, 300, 100), water(12, 620, 300, 100),  // one pool
 };
 constexpr EnemyPlacement ENEMIES_242[] = {
-    {0, ENEMY_KORUFI, 100, 180, 60}, {1, ENEMY_KORUFI, 100, 380, 200}, {2, ENEMY_KORUFI, 100, 380, 380},
-    {3, BOSS_KORUFI_ZETA, 12000, 500, 200},
+    {0, ENEMY_KORUFI, 100, 111, 250}, {1, ENEMY_KORUFI, 100, 119, 250}, {2, ENEMY_KORUFI, 100, 115, 258},
+    {3, BOSS_KORUFI_ZETA, 12000, 50, 120},
 };
 constexpr RoomDefinition ROOM_242 = {
     242, {25, 350}, {100, 100}, 0, {0, 9, 0, 0, 0, 0, 0, 9}, NO_MUSIC, OBJECTS_242, ENEMIES_242};

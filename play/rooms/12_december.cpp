@@ -72,9 +72,11 @@ constexpr EnemyPlacement ENEMIES_47[] = {{0, BOSS_YOTA, 6000, 470, 210}};
 constexpr RoomDefinition ROOM_47 = {
     47, {50, 50}, {100, 100}, 2, {9, 0, 9, 9, 9, 0, 0, 0}, SOUND_HEAVY_MUSIC, OBJECTS_47, ENEMIES_47};
 
-// 144: グロウ's shells sweep the floor and burst at the far wall; a wall of swordsmen guards the
-// nook behind it. vu rides the arrow block up (or turns gravity over, or builds stairs), glides
-// over the wall into the nook and wears グロウ down with ゴーストタン.
+// 144: グロウ's shells sweep the floor and burst into grains at the far wall; a wall of swordsmen
+// guards the nook behind it. vu sets ゴーストタン by グロウ from the corner before the first shell
+// comes, then rides the arrow block up (or turns gravity over, or builds stairs) and glides over
+// the wall into the nook, where no shell reaches her and the grains come too late. (The element
+// givers are red herrings: nothing in the room carries an element.)
 constexpr ObjectPlacement OBJECTS_144[] = {
     arrow(10, 140, 330, 100, 25, -3),
 };
@@ -88,8 +90,9 @@ constexpr RoomDefinition ROOM_144 = {
     144, {25, 380}, {25, 380}, 0, {9, 9, 0, 9, 9, 9, 9, 9}, NO_MUSIC, OBJECTS_144, ENEMIES_144};
 
 // 145: ハガネイヌ charges wherever vu stands, and fire-breathing かりゅう guard the floor and the
-// one corner it cannot reach. vu takes fire from a ファイアール, dodges a charge, hides in that corner
-// and sets ゴーストタン where ハガネイヌ ends up pressed against the edge of its field.
+// one corner it cannot reach. vu takes fire from a ファイアール, dodges a charge, sets ゴーストタン
+// short of that corner where ハガネイヌ will end up pressed against the edge of its field, and
+// steps into the corner before it charges again.
 constexpr ObjectPlacement OBJECTS_145[] = {
     block(10, 0, 340, 60, 68), block(11, 240, 250, 120, 25),
 };
@@ -117,19 +120,23 @@ constexpr EnemyPlacement ENEMIES_147[] = {{0, BOSS_YOTA, 6000, 320, 150}};
 constexpr RoomDefinition ROOM_147 = {
     147, {50, 50}, {100, 100}, 0, {0, 5, 0, 5, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_147};
 
-// 244: ヴェール sweeps the room in straight rushes while two ハコマスター send homing ice after vu;
-// she keeps out of the rush line, on the floor or on アシバ footing near the top, and runs from
-// the ice while ゴーストタン at the edge where ヴェール hovers wear it down.
+// 244: ヴェール hovers at the right edge and now and then rushes straight across the room at
+// the height it has reached, while two ハコマスター beside it send homing ice. vu stacks ゴーストタン
+// where ヴェール hovers, which also wear the ハコマスター out after one volley, draws that volley down
+// onto bare floor and keeps to the far left of the floor, below most rushes. (アシバ is a red
+// herring: no footing stops a rush.)
 constexpr EnemyPlacement ENEMIES_244[] = {
-    {0, ENEMY_HAKOMASTER, 1000, 220, 375}, {1, ENEMY_HAKOMASTER, 1000, 400, 375},
-    {2, BOSS_VEIL, 1500, 500, 300, {.param2 = 1, .param3 = 1, .aux2 = 200, .random_timer = 100}},
+    {0, ENEMY_HAKOMASTER, 1000, 586, 120}, {1, ENEMY_HAKOMASTER, 1000, 586, 180},
+    {2, BOSS_VEIL, 1500, 580, 200, {.param2 = 1, .param3 = 1, .aux2 = 200, .random_timer = 100}},
 };
 constexpr RoomDefinition ROOM_244 = {
     244, {50, 350}, {100, 100}, 0, {7, 5, 0, 0, 0, 0, 0, 0}, NO_MUSIC, {}, ENEMIES_244};
 
-// 245: オウセンカ appears wherever vu stands and sprays gears from there. She builds a shelter
-// where she stands: ゴーストタン over her head drain it each time it lands on her, a スウジ at her
-// side swallows the gears.
+// 245: オウセンカ lands wherever vu stands and sprays gears from there; a スウジ within reach of
+// that spot swallows each gear as it is made, and the boss is held there. She shields her corner
+// with one スウジ, hangs another as a roof further on with ゴーストタン past it and an アシバ to stop
+// her under it, then leads the boss from the corner to the roof. (The element givers are red
+// herrings: gears carry no element.)
 constexpr EnemyPlacement ENEMIES_245[] = {{0, BOSS_OUSENKA, 2000, 480, 200, {.aux2 = 100}}};
 constexpr RoomDefinition ROOM_245 = {
     245, {25, 380}, {25, 380}, 0, {9, 9, 9, 0, 0, 6, 6, 6}, NO_MUSIC, {}, ENEMIES_245};

@@ -143,13 +143,22 @@ void measure_fragility(const StageRun& run, const RoomSpan& span, RoomFigures& f
 }
 
 // Tries the room's start, then each input change before the gate: the first
-// place where vu, left alone for settings.pause frames, is still alive.
+// place where vu, left alone for settings.pause frames, is still alive, both
+// as the recorded run goes on and with the random generator seeded afresh
+// there with each of the lab's seeds, so a quiet moment is not luck.
 void measure_pause(const StageRun& run, const RoomSpan& span, RoomFigures& figures) {
+    const long wait = run.settings.pause + run.settings.grace;  // a late fall has time to end the room
     for (size_t f = span.begin; f < span.gate; f++) {
         if (f > span.begin && same_input(run.inputs[f], run.inputs[f - 1])) continue;
         const std::vector<HeldInput> before(run.inputs.begin(), run.inputs.begin() + static_cast<long>(f));
-        const long wait = run.settings.pause + run.settings.grace;  // a late fall has time to end the room
-        if (play(run.start(), before, {wait, span.room, false}).failed_room != span.room) {
+        const auto survives = [&](PlayLimits limits) {
+            return play(run.start(), before, limits).failed_room != span.room;
+        };
+        bool safe = survives({wait, span.room, false});
+        for (size_t s = 0; safe && s < run.settings.seeds.size(); s++) {
+            safe = survives({wait, span.room, false, static_cast<long>(f), run.settings.seeds[s]});
+        }
+        if (safe) {
             figures.pause_at = static_cast<long>(f - span.begin);
             return;
         }

@@ -61,6 +61,7 @@ PlayResult play(const PlayStart& start, const std::vector<HeldInput>& inputs, co
     PlayResult result;
     const long frame_limit = static_cast<long>(inputs.size()) + limits.idle_after;
     while (result.frames < frame_limit) {
+        if (result.frames == limits.reseed_at) seed_random(limits.reseed);
         const size_t frame = static_cast<size_t>(result.frames++);
         kit_set_held_input(frame < inputs.size() ? inputs[frame] : HeldInput{});
         const int32_t scene_before = world.scene;

@@ -27,6 +27,8 @@ struct PlayLimits {
     long idle_after = 0;           // idle frames played once the inputs run out
     int32_t stop_after_room = -1;  // stop as soon as this room is cleared
     bool record = false;           // fill PlayResult::records
+    long reseed_at = -1;           // the frame before which the random generator is seeded afresh
+    unsigned reseed = 0;
 };
 
 struct PlayResult {
