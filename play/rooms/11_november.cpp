@@ -34,16 +34,18 @@ constexpr RoomDefinition ROOM_39 = {
 // 40: the monsters' road. Three コルフィ nest under the ledge she starts on: a column of
 // ゴーストタン there before they stir. Then two flues side by side, down one and, after the
 // one グラビール, up the other: the fire crosses both and the thunder stands in each, so the
-// givers hang across the wall between them and are worn once falling and once rising.
+// fire and thunder givers hang across the wall between them, worn falling and again rising;
+// thunder, worn last, lets her by the bar that hangs before the gate.
 constexpr ObjectPlacement OBJECTS_40[] = {
     gate(0, 40, 40),
     block(10, 130, 60, 295, 20), block(13, 425, 60, 15, 348),   // where she starts, the shaft's wall
-    block(11, 475, 30, 15, 290), block(12, 520, 40, 15, 368),    // between the flues, beyond them
+    block(11, 475, 30, 15, 290), block(12, 520, 40, 15, 368),   // between the flues, beyond them
     block(14, 440, 350, 60, 15),                                // the sill at the bottom of the way down
     block(15, 0, 220, 120, 20), block(16, 180, 300, 100, 20),   // ledges among the monsters
     thunder(17, 442, 118, 30, 100), thunder(18, 490, 0, 30, 100), fire(20, 440, 250, 100, 25),
     water(24, 457, 336, 14),
-    thunder(19, 60, 308, 30, 100), fire(21, 300, 383, 100, 25), fire(22, 100, 383, 100, 25),
+    thunder(19, 95, 0, 30, 100),                                // hung before the gate
+    fire(21, 300, 383, 100, 25), fire(22, 100, 383, 100, 25),
     fire(23, 200, 383, 100, 25), water(25, 380, 340, 25), water(26, 150, 150, 25), water(27, 300, 200, 30),
     orb(28, 462, 170), orb(29, 462, 300), orb(30, 510, 362), orb(31, 512, 180), orb(32, 300, 15),
     orb(33, 80, 15),
