@@ -48,16 +48,17 @@ constexpr EnemyPlacement ENEMIES_3[] = {{0, BOSS_PEJON, 1000, 560, 320, {.param1
 constexpr RoomDefinition ROOM_3 = {
     3, {50, 80}, {50, 10}, 4, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_3, ENEMIES_3};
 
-// 101: glass and two swordsmen: ghost the one in the hut and lean on its thin wall to get in; footing
-// up to the fragile ledge and over to the roof; ghost the guard of the gate tunnel from above.
+// 101: two swordsmen hold the low passage under a glass roof; a ghost set in the roof above each
+// wears it down while vu leans on the thin glass wall at the passage's mouth until it gives way.
+// The アシバ and the ロック are red herrings: nothing here is climbed, and a rock only blocks the way.
 constexpr ObjectPlacement OBJECTS_101[] = {
-    gate(90, 600, 180), orb(1, 225, 392), orb(2, 115, 110), orb(3, 560, 90),
-    glass(10, 170, 300, 25, 108, 50), glass(11, 170, 280, 190, 20, 300), glass(12, 335, 300, 25, 108, 300),
-    glass(13, 60, 150, 110, 20, 50), glass(14, 380, 120, 260, 20, 300), glass(15, 380, 220, 260, 25, 150),
+    gate(90, 525, 378), orb(1, 80, 392), orb(2, 340, 392), orb(3, 460, 392),
+    glass(10, 115, 0, 25, 350, 300), glass(11, 140, 330, 130, 20, 300), glass(12, 270, 330, 130, 20, 300),
+    glass(13, 400, 330, 240, 20, 300), glass(14, 180, 350, 25, 58, 20), glass(15, 0, 150, 80, 20, 150),
 };
 constexpr EnemyPlacement ENEMIES_101[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 305, 385, {.param1 = 1}},
-    {1, ENEMY_IKARUKENSHI, 100, 470, 180, {.param1 = 1}},
+    {0, ENEMY_IKARUKENSHI, 100, 280, 385, {.param1 = 1}},
+    {1, ENEMY_IKARUKENSHI, 100, 400, 385, {.param1 = 1}},
 };
 constexpr RoomDefinition ROOM_101 = {
     101, {50, 350}, {50, 50}, 3, {8, 5, 0, 8, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_101, ENEMIES_101};

@@ -16,10 +16,10 @@ constexpr RoomDefinition ROOM_4 = {
     4, {50, 50}, {100, 100}, 5, {0, 0, 0, 3, 4, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_4, {}};
 
 // 5: a ランチャード fires a solid stream across the middle of the room: a スウジ set in it swallows
-// the stream, and footing lifts vu through where it flowed to the ledges above.
+// the stream, and two footings lift vu through where it flowed to the ledges above.
 constexpr ObjectPlacement OBJECTS_5[] = {
-    gate(90, 455, 80), orb(1, 50, 120), orb(2, 460, 300), orb(3, 250, 60),
-    block(10, 580, 255, 60, 25), block(11, 0, 150, 280, 25), block(12, 380, 120, 150, 25),
+    gate(90, 455, 80), orb(1, 50, 150), orb(2, 460, 300), orb(3, 250, 85),
+    block(10, 580, 255, 60, 25), block(11, 0, 180, 280, 25), block(12, 380, 120, 150, 25),
 };
 constexpr EnemyPlacement ENEMIES_5[] = {{0, ENEMY_LAUNCHARD, 5000, 610, 230}};
 constexpr RoomDefinition ROOM_5 = {
@@ -54,16 +54,16 @@ constexpr EnemyPlacement ENEMIES_7[] = {{0, BOSS_GUROU, 2000, 560, 220, {.aux1 =
 constexpr RoomDefinition ROOM_7 = {
     7, {50, 350}, {100, 100}, 3, {8, 0, 0, 8, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_7, ENEMIES_7};
 
-// 105: every block here moves one way only: the left lift rises, the cascade and the blocks on the
-// right sink under her. With no lift on the right, three footings climb to the sinking block
-// under the corner orb. スウジ and アマモリ are red herrings: nothing here shoots or drowns.
+// 105: blocks that move while stood on: the lift rises through two orbs to a row of blocks that
+// sink under vu, each an orb's hop below the last; from the lowest she needs one アシバ to reach
+// the orb in the corner. スウジ and アマモリ are red herrings: nothing here shoots or drowns.
 constexpr ObjectPlacement OBJECTS_105[] = {
-    arrow(10, 60, 330, 80, 20, -3), arrow(11, 170, 110, 80, 20, 3), arrow(12, 280, 160, 80, 20, 3),
-    arrow(13, 390, 210, 80, 20, 3), arrow(14, 560, 388, 60, 20, 1), arrow(15, 210, 300, 60, 20, 1),
-    arrow(16, 300, 360, 60, 20, 3), arrow(17, 545, 105, 60, 20, 3),
-    swing(18, 200, 330, 70, 20, -2),
-    orb(20, 100, 45), orb(21, 305, 80), orb(22, 430, 300), orb(23, 588, 40), orb(24, 235, 205),
-    gate(90, 600, 370),
+    arrow(10, 40, 340, 60, 20, -3), arrow(11, 130, 170, 60, 20, 1), arrow(12, 230, 200, 60, 20, 1),
+    arrow(13, 330, 230, 60, 20, 1), arrow(14, 430, 260, 60, 20, 1), arrow(15, 150, 320, 60, 20, 1),
+    arrow(16, 270, 345, 60, 20, 1), arrow(17, 390, 370, 60, 20, 1),
+    swing(18, 150, 60, 60, 20, 2),
+    orb(20, 70, 250), orb(21, 70, 140), orb(22, 260, 170), orb(23, 460, 220), orb(24, 610, 110),
+    gate(90, 615, 375),
 };
 constexpr RoomDefinition ROOM_105 = {
     105, {25, 380}, {25, 380}, 5, {4, 0, 2, 0, 0, 0, 0, 3}, NO_MUSIC, OBJECTS_105, {}};

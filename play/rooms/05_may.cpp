@@ -25,26 +25,27 @@ constexpr EnemyPlacement ENEMIES_13[] = {
 constexpr RoomDefinition ROOM_13 = {
     13, {25, 40}, {25, 40}, 3, {3, 0, 2, 0, 0, 1, 0, 0}, SOUND_STAGE_MUSIC, OBJECTS_13, ENEMIES_13};
 
-// 14: a relay of elements along one road: a bolt curtain on the start ledge and a standing bolt, a
-// fire floor under a low roof, and the pool of the gate, an orb inside each (two drops of water hang
-// above); vu sets her three givers along the road so she carries thunder, then fire, then water.
+// 14: the water drops are a stair over the flames: wearing water, vu swims from drop to drop, but
+// the way back up from the floor and the way under the hanging bolt to the gate are footing she
+// sets. The ファイアール and the ビリガー are red herrings: any other element drowns her.
 constexpr ObjectPlacement OBJECTS_14[] = {
-    block(10, 0, 240, 130, 25), block(11, 240, 310, 260, 25),
-    thunder(12, 100, 140, 30, 100), thunder(13, 190, 308, 25, 100),
-    fire(14, 260, 378, 100, 30), fire(15, 360, 378, 100, 30),
-    water(16, 560, 300, 100), water(17, 360, 200, 45), water(18, 140, 80, 40),
-    orb(20, 115, 230), orb(21, 202, 380), orb(22, 300, 388), orb(23, 420, 388), orb(24, 560, 360),
-    gate(90, 560, 240),
+    block(10, 0, 240, 120, 25), block(11, 540, 100, 100, 25),
+    fire(12, 120, 383, 100, 25), fire(13, 220, 383, 100, 25),
+    water(14, 180, 300, 60), water(15, 300, 200, 60), water(16, 420, 120, 60),
+    thunder(17, 330, 308, 25, 100), thunder(18, 500, -10, 25, 90),
+    orb(20, 180, 285), orb(21, 300, 185), orb(22, 420, 105), orb(23, 420, 25), orb(24, 600, 392),
+    gate(90, 590, 70),
 };
 constexpr RoomDefinition ROOM_14 = {
     14, {25, 225}, {400, 265}, 5, {3, 0, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_14, {}};
 
 // 15: ハコマスター in the corner sends three homing ice up every 301 frames, and vu keeps ahead
-// of it. A ロック on her shelf is the step to the high orb and the middle shelf; the third orb lies
-// on the floor below, and the way out to the gate is over a wall, on two stacked ロック.
+// of it. Two ロック on her shelf are the steps to the high orb and the leap through the orb between
+// the shelves; the third orb lies on the floor, and the way out is over a wall, up a stair of four
+// ロック that stack where they fall.
 constexpr ObjectPlacement OBJECTS_15[] = {
-    gate(0, 600, 370), orb(1, 85, 100), orb(2, 275, 60), orb(3, 345, 385),
-    block(10, 0, 230, 120, 25), block(11, 430, 240, 30, 168), block(12, 220, 110, 110, 25),
+    gate(0, 600, 370), orb(1, 85, 55), orb(2, 165, 60), orb(3, 230, 385),
+    block(10, 0, 230, 120, 25), block(11, 430, 170, 30, 238), block(12, 220, 110, 110, 25),
 };
 constexpr EnemyPlacement ENEMIES_15[] = {{0, ENEMY_HAKOMASTER, 2000, 150, 375, {.param1 = 1}}};
 constexpr RoomDefinition ROOM_15 = {

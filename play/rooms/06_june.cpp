@@ -70,16 +70,17 @@ constexpr EnemyPlacement ENEMIES_20[] = {{10, BOSS_HAGANEINU, 3000, 560, 60, {.a
 constexpr RoomDefinition ROOM_20 = {
     20, {50, 50}, {100, 100}, 5, {8, 0, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_20, ENEMIES_20};
 
-// 118: the people's town under the lake: take water to dive under the lid of flames, swim the
-// channel over and under the bolts for the three orbs, and climb out on アシバ to the gate.
+// 118: the people's town under the lake: take water to dive under the lid of flames and swim the
+// channel over and under the bolts for the three orbs; the way out is a bridge of アシバ from the
+// lake's mouth to the gate's ledge, walked, since a jump meets the flames hanging above it.
 constexpr ObjectPlacement OBJECTS_118[] = {
-    lake(0, 240), gate(1, 590, 80), orb(2, 195, 390), orb(3, 375, 275), orb(4, 465, 390),
-    block(10, 0, 75, 90, 25), block(11, 530, 110, 110, 25), block(12, 260, 120, 40, 25),
+    lake(0, 240), gate(1, 300, 125), orb(2, 195, 390), orb(3, 375, 275), orb(4, 465, 390),
+    block(10, 0, 75, 90, 25), block(11, 530, 110, 110, 25), block(12, 240, 160, 100, 25),
     fire(13, 130, 210, 100, 25), fire(14, 230, 210, 100, 25), fire(15, 330, 210, 100, 25),
     fire(16, 430, 210, 100, 25), fire(17, 0, 383, 100, 25), fire(18, 290, 383, 100, 25),
-    fire(19, 540, 383, 100, 25), fire(20, 160, 120, 100, 25), fire(21, 380, 60, 100, 25),
+    fire(19, 540, 383, 100, 25), fire(20, 140, 160, 100, 25), fire(21, 380, 60, 100, 25),
     thunder(22, 140, 318, 30, 90), thunder(23, 240, 240, 25, 90), thunder(24, 330, 308, 30, 100),
-    thunder(25, 420, 240, 25, 90), thunder(26, 505, 318, 30, 90), thunder(27, 300, 0, 25, 100),
+    thunder(25, 420, 240, 25, 90), thunder(26, 505, 318, 30, 90), thunder(27, 230, 60, 25, 100),
 };
 constexpr RoomDefinition ROOM_118 = {
     118, {25, 25}, {25, 380}, 3, {9, 0, 0, 0, 0, 0, 0, 9}, NO_MUSIC, OBJECTS_118, {}};
