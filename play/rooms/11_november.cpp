@@ -38,16 +38,16 @@ constexpr RoomDefinition ROOM_39 = {
 // thunder, worn last, lets her by the bar that hangs before the gate.
 constexpr ObjectPlacement OBJECTS_40[] = {
     gate(0, 40, 40),
-    block(10, 130, 60, 295, 20), block(13, 425, 60, 15, 348),   // where she starts, the shaft's wall
-    block(11, 475, 30, 15, 290), block(12, 520, 40, 15, 368),   // between the flues, beyond them
-    block(14, 440, 350, 60, 15),                                // the sill at the bottom of the way down
+    block(10, 130, 60, 295, 20), block(13, 425, 60, 25, 348),   // where she starts, the shaft's wall
+    block(11, 485, 30, 25, 290), block(12, 535, 40, 25, 368),   // between the flues, beyond them
+    block(14, 450, 350, 65, 20),                                // the sill at the bottom of the way down
     block(15, 0, 220, 120, 20), block(16, 180, 300, 100, 20),   // ledges among the monsters
-    thunder(17, 442, 118, 30, 100), thunder(18, 490, 0, 30, 100), fire(20, 440, 250, 100, 25),
-    water(24, 457, 336, 14),
+    thunder(17, 452, 118, 30, 100), thunder(18, 510, 0, 25, 100), fire(20, 450, 250, 100, 25),
+    water(24, 467, 345, 25),
     thunder(19, 95, 0, 30, 100),                                // hung before the gate
-    fire(21, 300, 383, 100, 25), fire(22, 100, 383, 100, 25),
-    fire(23, 200, 383, 100, 25), water(25, 380, 340, 25), water(26, 150, 150, 25), water(27, 300, 200, 30),
-    orb(28, 462, 170), orb(29, 462, 300), orb(30, 510, 362), orb(31, 512, 180), orb(32, 300, 15),
+    fire(21, 300, 383, 100, 25), fire(22, 100, 383, 100, 25), fire(23, 200, 383, 100, 25),
+    water(25, 380, 340, 25), water(26, 150, 150, 25), water(27, 300, 200, 30),
+    orb(28, 472, 170), orb(29, 472, 300), orb(30, 526, 350), orb(31, 524, 180), orb(32, 300, 15),
     orb(33, 80, 15),
 };
 constexpr EnemyPlacement ENEMIES_40[] = {
