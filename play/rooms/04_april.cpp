@@ -21,7 +21,7 @@ constexpr RoomDefinition ROOM_8 = {
 // 9: vu starts shut in a box whose right wall is a bolt, with fire beyond it under a low ceiling:
 // thunder lets her out and through the orb in the bolt that fills the tunnel, over rocks dropped
 // into the flames (too low a ceiling to hop a gap); two footings climb onto the tunnel and up to
-// the ledge of the gate, where a ghost above each swordsman has broken it. The ファイアール are a
+// the ledge of the gate, where a ghost above each swordsman has broken them. The ファイアール are a
 // red herring (fire would take her thunder).
 constexpr ObjectPlacement OBJECTS_9[] = {
     block(10, 230, 330, 150, 20), block(11, 230, 230, 25, 100), block(12, 230, 210, 150, 20),
