@@ -6,32 +6,35 @@ namespace {
 
 // clang-format off
 
-// 34: a slab splits the room into its two faces. On top two orbs hang too high to jump to,
-// and the one ロック makes a step to only one of them, so the other three orbs are the way:
-// thunder pillars beyond the gap; below, かりゅう's flames over a fire; the gate hangs under
-// the slab, reached upside down after a グラビール. The one ビリガー serves both faces when it
-// is set into the slab's edge.
+// 34: two elements in turn. A low tunnel of fire ends at a wall whose only gap is a thunder
+// bar, too close behind the fire to jump: ファイアール before the tunnel (and for the orb in
+// かりゅう's flames on its roof), ビリガー in the narrow space between fire and bar, so she
+// changes element in mid-stride. Beyond, the one ロック is the step onto the high floor and a
+// グラビール there drops her onto the ceiling, behind a hanging wall, to the gate. The orb in
+// the thunder bar over the roof is bait: thunder is only to be had beyond the wall.
 constexpr ObjectPlacement OBJECTS_34[] = {
-    gate(0, 600, 258), orb(1, 150, 70), orb(2, 600, 70), orb(3, 100, 300), orb(4, 505, 236),
-    block(10, 0, 200, 280, 25), block(11, 350, 200, 290, 25),  // the slab, with a gap
-    block(12, 0, 325, 60, 20), block(13, 560, 85, 80, 20),      // かりゅう's ledge, the high shelf
-    block(14, 230, 360, 30, 48), block(15, 130, 270, 50, 20),   // a kerb and a ledge below
-    thunder(16, 430, 100, 25, 100), thunder(17, 520, 100, 25, 100),  // pillars on top
-    thunder(18, 450, 225, 25, 100), thunder(19, 550, 225, 25, 100),  // pillars underneath
-    thunder(20, 590, 308, 30, 100), thunder(21, 200, 0, 25, 100), thunder(22, 600, 0, 25, 90),
-    fire(23, 70, 383, 100, 25),
+    gate(0, 612, 52), orb(1, 262, 396), orb(2, 530, 26), orb(3, 262, 268), orb(4, 300, 336),
+    block(10, 0, 100, 110, 20),                               // where she wakes
+    block(11, 190, 340, 140, 35), block(12, 334, 0, 30, 308),  // the tunnel's roof, the wall
+    block(13, 470, 296, 170, 112), block(14, 364, 0, 276, 20), block(15, 470, 20, 30, 170),
+    thunder(16, 336, 308, 25, 100),                                  // the wall's one gap
+    thunder(17, 400, 20, 25, 100), thunder(18, 560, 20, 25, 90), thunder(19, 580, 196, 25, 100),
+    thunder(20, 160, 0, 25, 90), thunder(21, 250, 180, 25, 100), thunder(22, 430, 308, 25, 100),
+    fire(23, 210, 383, 100, 25),
 };
 constexpr EnemyPlacement ENEMIES_34[] = {
-    {0, ENEMY_KUMOPACHI, 100, 480, 170}, {1, ENEMY_KUMOPACHI, 100, 600, 30},
-    {2, ENEMY_KUMOPACHI, 100, 500, 300}, {3, ENEMY_KUMOPACHI, 100, 200, 385},
-    {4, ENEMY_KUMOPACHI, 100, 420, 385}, {10, ENEMY_KARYUU, 100, 30, 300, {.param1 = 2}},
+    {0, ENEMY_KUMOPACHI, 100, 400, 383}, {1, ENEMY_KUMOPACHI, 100, 620, 271},
+    {2, ENEMY_KUMOPACHI, 100, 440, 45}, {3, ENEMY_KUMOPACHI, 100, 185, 45},
+    {4, ENEMY_KUMOPACHI, 100, 620, 130}, {10, ENEMY_KARYUU, 100, 210, 320, {.param1 = 2}},
 };
 constexpr RoomDefinition ROOM_34 = {
     34, {25, 50}, {25, 50}, 3, {0, 0, 0, 1, 1, 1, 1, 0}, SOUND_STAGE_MUSIC, OBJECTS_34, ENEMIES_34};
 
 // 35: a spring of water bubbles rises through the middle. Fire first, for the orb in かりゅう's
 // flames on the left ledge; then water, to swim up the spring past the other かりゅう, whose
-// flames cross it until a ゴーストタン silences it; out at the top to the gate.
+// flames cross it until a ゴーストタン silences it, over to the high bubble holding the third
+// orb, down again and up the spring a second time to the gate. ビリガー is a red herring:
+// nothing here is thunder, and it would only cost her the element she needs.
 constexpr ObjectPlacement OBJECTS_35[] = {
     gate(0, 590, 68),
     block(10, 0, 200, 170, 25), block(11, 100, 330, 60, 20), block(12, 230, 265, 50, 20),
@@ -40,8 +43,8 @@ constexpr ObjectPlacement OBJECTS_35[] = {
     water(15, 380, 365, 40), water(16, 380, 255, 40), water(17, 380, 150, 40),  // the spring
     water(18, 500, 385, 25),
     water(19, 195, 320, 25), water(20, 90, 270, 25), water(21, 290, 385, 25),   // loose bubbles
-    water(22, 560, 300, 40), water(23, 220, 60, 30), water(24, 600, 200, 30),
-    orb(30, 120, 190), orb(31, 380, 255), orb(32, 380, 150),  // drawn over the water
+    water(22, 560, 300, 40), water(23, 290, 50, 30), water(24, 600, 200, 30),
+    orb(30, 120, 190), orb(31, 380, 255), orb(32, 290, 50),  // drawn over the water
 };
 constexpr EnemyPlacement ENEMIES_35[] = {
     {0, ENEMY_KARYUU, 100, 20, 175, {.param1 = 2}}, {1, ENEMY_KARYUU, 100, 470, 150},
@@ -49,18 +52,19 @@ constexpr EnemyPlacement ENEMIES_35[] = {
 constexpr RoomDefinition ROOM_35 = {
     35, {25, 380}, {25, 380}, 3, {0, 1, 0, 0, 0, 1, 1, 1}, SOUND_STAGE_MUSIC, OBJECTS_35, ENEMIES_35};
 
-// 36: the dream cage: thunder bars and a roof of fire around orb 1, and above it the gate in a
-// sealed room with a slot in its floor. Footings reach orb 2 and lift her over a bar; fire
-// lets her drop through the roof; a グラビール inside the cage drops her upwards through
-// the slot to the gate. ウチアイ shoots from the right.
+// 36: the dream cage: thunder bars and a roof of fire around orb 2, and above it the gate in a
+// sealed room with a slot in its floor. Orb 1 hangs high over the floor she wakes on: only the
+// whole stock stacked reaches it, two ロック (the second resting on the first) and two アシバ.
+// Fire lets her drop through the roof; a グラビール inside the cage drops her upwards through
+// the slot to the gate. ウチアイ's shots are aimed at her: she waits on the stair for one to pass.
 constexpr ObjectPlacement OBJECTS_36[] = {
-    gate(0, 315, 40), orb(1, 90, 200), orb(2, 315, 392),
-    block(10, 0, 100, 140, 20),                              // where she wakes
+    gate(0, 315, 40), orb(1, 136, 40), orb(2, 315, 392),
+    block(10, 0, 0, 60, 20),                                   // a stub of ceiling
     block(11, 250, 100, 45, 20), block(12, 335, 100, 45, 20),  // the gate room's floor and slot
     thunder(13, 230, 308, 30, 100), thunder(14, 370, 308, 30, 100),  // the cage's bars
     thunder(15, 220, 0, 30, 100), thunder(16, 380, 0, 30, 100),      // the gate room's bars
     fire(17, 260, 283, 100, 25),                                     // the cage's roof
-    water(18, 190, 300, 25), water(19, 30, 330, 25), water(20, 520, 240, 50), water(21, 470, 385, 25),
+    water(18, 200, 330, 25), water(19, 20, 250, 25), water(20, 520, 240, 50), water(21, 470, 385, 25),
 };
 constexpr EnemyPlacement ENEMIES_36[] = {{0, ENEMY_UCHIAI, 500, 585, 380}};
 constexpr RoomDefinition ROOM_36 = {

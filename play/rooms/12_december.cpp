@@ -6,21 +6,32 @@ namespace {
 
 // clang-format off
 
-// 43: climb a stair of water through fire and lightning to the orb at the top, then glide down
-// to the gate; one アマモリ lets her swim, two ショットン aim at her on the way.
+// 43: four columns of water walled apart by bolts, swum as a switchback with one アマモリ. Where the
+// first column's two waters overlap they hold her up, so it only carries her upwards; the others
+// are split by a gap she sinks through or leaps across. Up the first, down the second, up the
+// third, down the last to the orb in its far corner; then up the last again, down the third,
+// under into the second and up it to the gate, while two ショットン hung in the last column fire
+// across the room; the dry floor where she starts lies far enough from them to stop and think.
 constexpr ObjectPlacement OBJECTS_43[] = {
-    gate(0, 605, 365), orb(1, 330, 35),
-    fire(10, 100, 383, 100, 25), fire(11, 200, 383, 100, 25), fire(12, 300, 383, 100, 25),
-    fire(13, 400, 383, 100, 25), fire(14, 500, 383, 100, 25),
-    fire(15, 180, 150, 100, 30), fire(16, 0, 90, 100, 25), fire(17, 280, 150, 100, 30),
-    fire(18, 380, 250, 100, 30), fire(19, 280, 250, 100, 30), fire(20, 0, 250, 100, 25), fire(21, 440, 40, 100, 25),
-    thunder(22, 260, 190, 25, 90), thunder(23, 400, 0, 25, 90), thunder(24, 560, 0, 30, 90),
-    thunder(25, 560, 90, 30, 90), thunder(26, 35, 0, 25, 90), thunder(27, 120, 0, 25, 90), thunder(28, 530, 290, 25, 100),
-    water(29, 170, 300, 55), water(30, 90, 175, 45), water(31, 210, 70, 40), water(32, 470, 170, 50),
-    water(33, 360, 330, 35), water(34, 30, 200, 25), water(35, 600, 250, 30), water(36, 330, 190, 30),
+    gate(0, 200, 90), orb(1, 615, 350),
+    // the columns, each a low and a high water, meeting their neighbours where no bolt stands
+    water(10, 80, 300, 88), water(11, 80, 150, 88), water(12, 240, 130, 88), water(13, 240, 330, 88),
+    water(14, 400, 330, 88), water(15, 400, 130, 88), water(16, 560, 130, 88), water(17, 560, 330, 88),
+    // the burning floor, and the ledges that turn her aside in each column
+    fire(20, 100, 383, 100, 25), fire(21, 200, 383, 100, 25), fire(22, 300, 383, 100, 25),
+    fire(23, 400, 383, 100, 25), fire(24, 500, 383, 100, 25),
+    fire(25, 0, 215, 100, 25), fire(26, 240, 200, 100, 30), fire(27, 400, 230, 100, 25),
+    fire(28, 560, 220, 100, 25),
+    // the burning sky over the first and last columns, and the canopy over the third
+    fire(29, 0, 20, 100, 25), fire(30, 540, 20, 100, 25), fire(31, 350, 20, 100, 25),
+    // the bolts between the columns: low, high, low; and one over the second column
+    thunder(40, 148, 200, 25, 100), thunder(41, 148, 300, 25, 100),
+    thunder(42, 308, 0, 25, 100), thunder(43, 308, 100, 25, 100),
+    thunder(44, 468, 200, 25, 100), thunder(45, 468, 300, 25, 100),
+    thunder(46, 230, 0, 25, 90),
 };
 constexpr EnemyPlacement ENEMIES_43[] = {
-    {0, ENEMY_SHOTTON, 100, 320, 200}, {1, ENEMY_SHOTTON, 100, 600, 60},
+    {0, ENEMY_SHOTTON, 100, 540, 140}, {1, ENEMY_SHOTTON, 100, 560, 190},
 };
 constexpr RoomDefinition ROOM_43 = {
     43, {25, 380}, {25, 380}, 1, {0, 0, 0, 0, 0, 0, 0, 9}, SOUND_STAGE_MUSIC, OBJECTS_43, ENEMIES_43};
