@@ -49,16 +49,17 @@ constexpr RoomDefinition ROOM_3 = {
     3, {50, 80}, {50, 10}, 4, {0, 0, 0, 0, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_3, ENEMIES_3};
 
 // 101: two swordsmen hold the low passage under a glass roof; a ghost set in the roof above each
-// wears it down while vu leans on the thin glass wall at the passage's mouth until it gives way.
-// The アシバ and the ロック are red herrings: nothing here is climbed, and a rock only blocks the way.
+// wears it down while vu climbs a rock and three footings, a stair in the room before the passage,
+// to the orb under the ceiling, then leans on the thin glass wall at the passage's mouth until it
+// gives way.
 constexpr ObjectPlacement OBJECTS_101[] = {
-    gate(90, 525, 378), orb(1, 80, 392), orb(2, 340, 392), orb(3, 460, 392),
-    glass(10, 115, 0, 25, 350, 300), glass(11, 140, 330, 130, 20, 300), glass(12, 270, 330, 130, 20, 300),
-    glass(13, 400, 330, 240, 20, 300), glass(14, 180, 350, 25, 58, 20), glass(15, 0, 150, 80, 20, 150),
+    gate(90, 615, 378), orb(1, 220, 66), orb(2, 480, 392), orb(3, 565, 392),
+    glass(10, 280, 0, 25, 350, 300), glass(11, 305, 330, 110, 20, 300), glass(12, 415, 330, 110, 20, 300),
+    glass(13, 525, 330, 115, 20, 300), glass(14, 345, 350, 25, 58, 20), glass(15, 0, 150, 80, 20, 150),
 };
 constexpr EnemyPlacement ENEMIES_101[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 280, 385, {.param1 = 1}},
-    {1, ENEMY_IKARUKENSHI, 100, 400, 385, {.param1 = 1}},
+    {0, ENEMY_IKARUKENSHI, 100, 430, 385, {.param1 = 1}},
+    {1, ENEMY_IKARUKENSHI, 100, 530, 385, {.param1 = 1}},
 };
 constexpr RoomDefinition ROOM_101 = {
     101, {50, 350}, {50, 50}, 3, {8, 5, 0, 8, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_101, ENEMIES_101};

@@ -55,14 +55,14 @@ constexpr RoomDefinition ROOM_7 = {
     7, {50, 350}, {100, 100}, 3, {8, 0, 0, 8, 0, 0, 0, 0}, SOUND_BOSS_MUSIC, OBJECTS_7, ENEMIES_7};
 
 // 105: blocks that move while stood on: the lift rises through two orbs to a row of blocks that
-// sink under vu, each an orb's hop below the last; from the lowest she needs one アシバ to reach
-// the orb in the corner. スウジ and アマモリ are red herrings: nothing here shoots or drowns.
+// sink under vu, each an orb's hop below the last; from the lowest a zigzag of three アシバ climbs
+// to the orb under the ceiling. スウジ and アマモリ are red herrings: nothing here shoots or drowns.
 constexpr ObjectPlacement OBJECTS_105[] = {
     arrow(10, 40, 340, 60, 20, -3), arrow(11, 130, 170, 60, 20, 1), arrow(12, 230, 200, 60, 20, 1),
     arrow(13, 330, 230, 60, 20, 1), arrow(14, 430, 260, 60, 20, 1), arrow(15, 150, 320, 60, 20, 1),
     arrow(16, 270, 345, 60, 20, 1), arrow(17, 390, 370, 60, 20, 1),
     swing(18, 150, 60, 60, 20, 2),
-    orb(20, 70, 250), orb(21, 70, 140), orb(22, 260, 170), orb(23, 460, 220), orb(24, 610, 110),
+    orb(20, 70, 250), orb(21, 70, 140), orb(22, 260, 170), orb(23, 460, 220), orb(24, 578, 18),
     gate(90, 615, 375),
 };
 constexpr RoomDefinition ROOM_105 = {

@@ -18,20 +18,21 @@ constexpr ObjectPlacement OBJECTS_8[] = {
 constexpr RoomDefinition ROOM_8 = {
     8, {25, 375}, {25, 375}, 2, {0, 0, 0, 0, 5, 0, 0, 0}, SOUND_SAFE_MUSIC, OBJECTS_8, {}};
 
-// 9: vu starts shut in a box whose right wall is a bolt, with fire beyond it: thunder lets her
-// out, onto footing she sets over the flames, and carries her through the orb in the hanging bolt
-// to the ledge of the gate, where one ghost set above its two swordsmen has broken them both. The
-// ロック and the ファイアール are red herrings (fire would take her thunder).
+// 9: vu starts shut in a box whose right wall is a bolt, with fire beyond it under a low ceiling:
+// thunder lets her out and through the orb in the bolt that fills the tunnel, over rocks dropped
+// into the flames (too low a ceiling to hop a gap); two footings climb onto the tunnel and up to
+// the ledge of the gate, where a ghost above each swordsman has broken them. The ファイアール are a
+// red herring (fire would take her thunder).
 constexpr ObjectPlacement OBJECTS_9[] = {
     block(10, 230, 330, 150, 20), block(11, 230, 230, 25, 100), block(12, 230, 210, 150, 20),
-    block(13, 0, 200, 140, 20), block(14, 540, 280, 100, 20),
-    thunder(15, 355, 230, 25, 100), thunder(16, 470, 190, 25, 90),
+    block(13, 380, 290, 200, 20), block(14, 520, 160, 120, 20),
+    thunder(15, 355, 230, 25, 100), thunder(16, 470, 310, 25, 90),
     fire(17, 380, 383, 100, 25), fire(18, 480, 383, 100, 25),
-    orb(20, 483, 240),
-    gate(90, 610, 245),
+    orb(20, 483, 362),
+    gate(90, 600, 125),
 };
 constexpr EnemyPlacement ENEMIES_9[] = {
-    {0, ENEMY_IKARUKENSHI, 100, 555, 250, {.param1 = 1}}, {1, ENEMY_IKARUKENSHI, 100, 595, 250},
+    {0, ENEMY_IKARUKENSHI, 100, 525, 135, {.param1 = 1}}, {1, ENEMY_IKARUKENSHI, 100, 625, 135},
 };
 constexpr RoomDefinition ROOM_9 = {
     9, {300, 300}, {300, 300}, 1, {8, 5, 0, 8, 0, 6, 6, 0}, SOUND_STAGE_MUSIC, OBJECTS_9, ENEMIES_9};

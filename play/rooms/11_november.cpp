@@ -32,23 +32,24 @@ constexpr EnemyPlacement ENEMIES_39[] = {{0, ENEMY_KORUFI, 100, 25, 190}};
 constexpr RoomDefinition ROOM_39 = {
     39, {25, 25}, {25, 25}, 4, {2, 3, 0, 0, 1, 2, 1, 2}, SOUND_STAGE_MUSIC, OBJECTS_39, ENEMIES_39};
 
-// 40: the monsters' road. Three コルフィ nest under the ledge she starts on, where she must
-// come back upside down at the end: a column of ゴーストタン there before they stir. On the
-// right a tower of three rooms, thunder on top, fire in the middle, water at the bottom, an
-// orb in each; the last orbs and the gate lie under the ledge and along the ceiling, reached
-// upside down after the one グラビール.
+// 40: the monsters' road. Three コルフィ nest under the ledge she starts on: a column of
+// ゴーストタン there before they stir. Then two flues side by side, down one and, after the
+// one グラビール, up the other: the fire crosses both and the thunder stands in each, so the
+// fire and thunder givers hang across the wall between them, worn falling and again rising;
+// thunder, worn last, lets her by the bar that hangs before the gate.
 constexpr ObjectPlacement OBJECTS_40[] = {
     gate(0, 40, 40),
-    block(10, 130, 60, 250, 20),                                // where she starts
-    block(11, 420, 0, 25, 100), block(12, 390, 130, 250, 20),  // the tower: thunder room
-    block(13, 380, 260, 260, 20), block(14, 420, 280, 25, 60),  // fire room, water room
+    block(10, 130, 60, 295, 20), block(13, 425, 60, 25, 348),   // where she starts, the shaft's wall
+    block(11, 485, 30, 25, 290), block(12, 535, 40, 25, 368),   // between the flues, beyond them
+    block(14, 450, 350, 65, 20),                                // the sill at the bottom of the way down
     block(15, 0, 220, 120, 20), block(16, 180, 300, 100, 20),   // ledges among the monsters
-    thunder(17, 480, 30, 25, 100), thunder(18, 600, 30, 25, 100), thunder(19, 60, 308, 30, 100),
-    fire(20, 445, 235, 100, 25), fire(21, 540, 235, 100, 25), fire(22, 500, 150, 100, 25),
-    fire(23, 200, 383, 100, 25),
-    water(24, 550, 355, 50), water(25, 480, 390, 25), water(26, 150, 150, 25), water(27, 300, 200, 30),
-    orb(28, 545, 110), orb(29, 590, 200), orb(30, 550, 365), orb(31, 80, 15), orb(32, 250, 92),
-    orb(33, 366, 150),
+    thunder(17, 452, 118, 30, 100), thunder(18, 510, 0, 25, 100), fire(20, 450, 250, 100, 25),
+    water(24, 467, 345, 25),
+    thunder(19, 95, 0, 30, 100),                                // hung before the gate
+    fire(21, 300, 383, 100, 25), fire(22, 100, 383, 100, 25), fire(23, 200, 383, 100, 25),
+    water(25, 380, 340, 25), water(26, 150, 150, 25), water(27, 300, 200, 30),
+    orb(28, 472, 170), orb(29, 472, 300), orb(30, 526, 350), orb(31, 524, 180), orb(32, 300, 15),
+    orb(33, 80, 15),
 };
 constexpr EnemyPlacement ENEMIES_40[] = {
     {0, ENEMY_KORUFI, 100, 160, 165}, {1, ENEMY_KORUFI, 100, 175, 175}, {2, ENEMY_KORUFI, 100, 190, 165},
