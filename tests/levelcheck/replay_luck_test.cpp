@@ -14,7 +14,7 @@ namespace {
 
 constexpr int GIVEN_WHOLE[] = {12, 47, 50, 51};
 // Stages whose rooms still await their redesign against luck and timing.
-constexpr int AWAITING_REDESIGN[] = {42, 44, 46};
+constexpr int AWAITING_REDESIGN[] = {42, 46};
 
 template <size_t N>
 bool among(const int (&stages)[N], int stage) {
