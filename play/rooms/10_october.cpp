@@ -122,7 +122,7 @@ constexpr RoomDefinition ROOM_138 = {
 // onto the アシバ, where a second one set above it holds her to the wall while the eight
 // ゴーストタン around ワタバチバチ wear it down.
 constexpr ObjectPlacement OBJECTS_238[] = {
-    glass(10, -40, 300, 120, 20, 400), glass(11, 250, 320, 80, 20, 100),
+    glass(10, -40, 300, 120, 20, 300), glass(11, 250, 320, 80, 20, 100),
 };
 constexpr EnemyPlacement ENEMIES_238[] = {
     {0, ENEMY_KUMOPACHI, 100, 15, 385}, {1, ENEMY_KUMOPACHI, 100, 290, 385},
