@@ -117,14 +117,15 @@ constexpr EnemyPlacement ENEMIES_138[] = {{10, BOSS_WATABACHIBACHI, 8000, 500, 1
 constexpr RoomDefinition ROOM_138 = {
     138, {50, 350}, {100, 100}, 8, {8, 0, 0, 0, 0, 0, 0, 0}, NO_MUSIC, OBJECTS_138, ENEMIES_138};
 
-// 238: the fight. A bolt cannot reach her where an アシバ wedges her into the left wall, so
-// she leaves the glass before it gives way over a くもぱち, drops to the foot of the wall, sets
-// the アシバ there and the eight ゴーストタン around ワタバチバチ, and waits them out.
+// 238: the fight. No bolt reaches her where an アシバ wedges her into the left wall, but the
+// glass under that first hiding place gives way over a くもぱち: before it does, she must hop
+// onto the アシバ, where a second one set above it holds her to the wall while the eight
+// ゴーストタン around ワタバチバチ wear it down.
 constexpr ObjectPlacement OBJECTS_238[] = {
-    glass(10, 20, 300, 100, 20, 50), glass(11, 250, 320, 80, 20, 100),
+    glass(10, -40, 300, 120, 20, 300), glass(11, 250, 320, 80, 20, 100),
 };
 constexpr EnemyPlacement ENEMIES_238[] = {
-    {0, ENEMY_KUMOPACHI, 100, 75, 385}, {1, ENEMY_KUMOPACHI, 100, 290, 385},
+    {0, ENEMY_KUMOPACHI, 100, 15, 385}, {1, ENEMY_KUMOPACHI, 100, 290, 385},
     {2, ENEMY_KUMOPACHI, 100, 450, 385}, {3, ENEMY_LAUNCHARD, 5000, 610, 40},
     {10, BOSS_WATABACHIBACHI, 8000, 160, 280, {.aux2 = 50}},
 };
