@@ -59,7 +59,7 @@ constexpr RoomDefinition ROOM_35 = {
 // the slot to the gate. ウチアイ's shots are aimed at her: she waits on the stair for one to pass.
 constexpr ObjectPlacement OBJECTS_36[] = {
     gate(0, 315, 40), orb(1, 136, 40), orb(2, 315, 392),
-    block(10, 0, 0, 60, 20),                                   // a stub of ceiling
+    block(10, 0, 0, 60, 20),  // the room's third block, a ledge in the top corner, off every route
     block(11, 250, 100, 45, 20), block(12, 335, 100, 45, 20),  // the gate room's floor and slot
     thunder(13, 230, 308, 30, 100), thunder(14, 370, 308, 30, 100),  // the cage's bars
     thunder(15, 220, 0, 30, 100), thunder(16, 380, 0, 30, 100),      // the gate room's bars
