@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "menus/stage_info.h"
 #include "play/room_table.h"
@@ -209,21 +207,6 @@ void measure_luck(const Script& script, const LabSettings& settings, const std::
 }
 
 }  // namespace
-
-bool read_script(const std::string& path, Script& script, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!parse_script(text.str(), script, error)) {
-        error = path + ": " + error;
-        return false;
-    }
-    return true;
-}
 
 std::vector<HeldInput> script_inputs(const Script& script) {
     std::vector<HeldInput> inputs;

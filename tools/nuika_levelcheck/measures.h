@@ -54,9 +54,6 @@ struct LabSettings {
     long pause = 600;       // idle frames a stretch to stop and think must allow
 };
 
-// Reads and parses a replay script; on a fault false, with a message naming the file.
-bool read_script(const std::string& path, Script& script, std::string& error);
-
 // The script's steps as one input a frame.
 std::vector<HeldInput> script_inputs(const Script& script);
 

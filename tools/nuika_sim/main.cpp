@@ -9,7 +9,6 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "core/world.h"
-#include "platform/files.h"
 #include "platform/kit.h"
 #include "play/room_table.h"
 #include "tools/nuika_sim/events.h"
@@ -37,30 +36,6 @@ void write_draw_call(const char* json_fields, void* context) {
 int fail(const std::string& message) {
     std::fprintf(stderr, "nuika-sim: %s\n", message.c_str());
     return EXIT_BAD_ARGUMENTS;
-}
-
-constexpr int64_t SCRIPT_LIMIT = int64_t{64} << 20;
-
-// Regular files only, and of a size a script can have: /dev/zero, a FIFO or a
-// folder given by mistake is refused rather than read for ever.
-bool read_script_file(const std::string& path, std::string& text, std::string& error) {
-    const int64_t size = regular_file_size(path.c_str());
-    if (size < 0) {
-        error = "cannot read script " + path + " (not a readable regular file)";
-        return false;
-    }
-    if (size > SCRIPT_LIMIT) {
-        error = "script " + path + " is larger than 64 MiB";
-        return false;
-    }
-    text.resize(static_cast<size_t>(size));
-    const int64_t got = read_file_head(path.c_str(), reinterpret_cast<uint8_t*>(text.data()), text.size());
-    if (got < 0) {
-        error = "cannot read script " + path;
-        return false;
-    }
-    text.resize(static_cast<size_t>(got));
-    return true;
 }
 
 // A screenshot in the script needs a real picture to save.
@@ -98,9 +73,7 @@ int main(int argc, char** argv) {
 
     Script script;
     if (!options.input_path.empty()) {
-        std::string text;
-        if (!read_script_file(options.input_path, text, error)) return fail(error);
-        if (!parse_script(text, script, error)) return fail(options.input_path + ": " + error);
+        if (!read_script(options.input_path, script, error)) return fail(error);
     }
     if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) {
         return fail("cannot enter working directory " + options.workdir);

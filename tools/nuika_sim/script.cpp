@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/files.h"
+
 namespace {
 
 struct NamedKey {
@@ -161,4 +163,42 @@ long script_length(const Script& script) {
     long total = 0;
     for (const ScriptStep& step : script.steps) total += step.frames;
     return total;
+}
+
+namespace {
+
+constexpr int64_t SCRIPT_LIMIT = int64_t{64} << 20;
+
+// Regular files only, and of a size a script can have: /dev/zero, a FIFO or a
+// folder given by mistake is refused rather than read for ever.
+bool read_script_file(const std::string& path, std::string& text, std::string& error) {
+    const int64_t size = regular_file_size(path.c_str());
+    if (size < 0) {
+        error = "cannot read script " + path + " (not a readable regular file)";
+        return false;
+    }
+    if (size > SCRIPT_LIMIT) {
+        error = "script " + path + " is larger than 64 MiB";
+        return false;
+    }
+    text.resize(static_cast<size_t>(size));
+    const int64_t got = read_file_head(path.c_str(), reinterpret_cast<uint8_t*>(text.data()), text.size());
+    if (got < 0) {
+        error = "cannot read script " + path;
+        return false;
+    }
+    text.resize(static_cast<size_t>(got));
+    return true;
+}
+
+}  // namespace
+
+bool read_script(const std::string& path, Script& script, std::string& error) {
+    std::string text;
+    if (!read_script_file(path, text, error)) return false;
+    if (!parse_script(text, script, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
 }

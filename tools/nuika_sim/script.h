@@ -24,6 +24,10 @@ struct Script {
 // Parses a script. On a fault returns false with a message naming the line.
 bool parse_script(const std::string& text, Script& script, std::string& error);
 
+// Reads and parses the script file at path; on a fault false, with a message
+// naming the file.
+bool read_script(const std::string& path, Script& script, std::string& error);
+
 // Adds one key name ("x", "up", "pad3", "pad-left", any letter or digit) to input.
 bool hold_key_name(const std::string& name, HeldInput& input);
 
